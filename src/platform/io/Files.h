@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Text.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+/// Whole-file input and output. Any thread may use it. For listing and removing use `QDir` and `QFile`.
+namespace Helvard::Files {
+
+/// The path of `relativePath` in `folder`; a leading "/" only separates the two. Every path that is built from outside
+/// text goes through here. Text that would leave the folder, or names the folder itself, is logged and gives nothing.
+[[nodiscard]] std::optional<QString> PathInside(const QString& folder, const QString& relativePath);
+
+/// Nothing when the file is missing or cannot be read.
+[[nodiscard]] std::optional<QByteArray> Read(const QString& path);
+
+/// Replaces the file atomically, making its folders first: whatever happens, it holds the old or the new content,
+/// whole. A failure is logged and gives false.
+bool Write(const QString& path, QByteArrayView content);
+
+} // namespace Helvard::Files

@@ -1,0 +1,119 @@
+#include "platform/io/HttpTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace Helvard {
+namespace {
+
+constexpr int MaximumRedirects = 10;
+
+bool IsSameOrigin(const QUrl& a, const QUrl& b)
+{
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port();
+}
+
+/// Qt reports an answer with an error code as an error too, from this value up.
+bool IsTransportError(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+QNetworkRequest RequestFor(const QUrl& url, const HttpMessage& message)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setTransferTimeout(static_cast<int>(message.stallSeconds * 1000));
+    for (const auto& [name, value] : message.headers)
+        request.setRawHeader(name.toUtf8(), value.toUtf8());
+    return request;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(HttpMessage message)
+    : m_message(std::move(message)), m_url(m_message.url),
+      m_deadline(m_message.timeoutSeconds > 0 ? static_cast<qint64>(m_message.timeoutSeconds * 1000) : -1)
+{
+}
+
+void HttpTransfer::Start(QNetworkAccessManager& network)
+{
+    if (m_url.scheme() != u"http" && m_url.scheme() != u"https")
+        return Fail(u"Not an http or https address"_s);
+
+    const QNetworkRequest request = RequestFor(m_url, m_message);
+    m_reply =
+        m_message.method == HttpMessage::Method::Post ? network.post(request, m_message.body) : network.get(request);
+
+    // The reply's connections keep the transfer alive for as long as it is under way.
+    const auto self = shared_from_this();
+    QNetworkReply* reply = m_reply;
+    QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] { self->OnFinished(*reply); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [self](qint64 bytes) { self->downloadedBytes = bytes; });
+    if (!m_deadline.isForever()) {
+        QTimer::singleShot(static_cast<int>(m_deadline.remainingTime()), Qt::PreciseTimer, reply,
+                           [self] { self->Fail(u"Request timeout"_s); });
+    }
+}
+
+void HttpTransfer::Fail(const QString& reason)
+{
+    if (done)
+        return;
+    response = {.isNetworkError = true, .error = reason};
+    Finish();
+    if (m_reply)
+        m_reply->abort();
+}
+
+void HttpTransfer::OnFinished(QNetworkReply& reply)
+{
+    reply.deleteLater();
+    m_reply = nullptr;
+    if (done)
+        return;
+
+    const int code = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (code == 0 || IsTransportError(reply.error()))
+        return Fail(reply.errorString());
+    if (const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(); !target.isEmpty())
+        return Redirect(*reply.manager(), m_url.resolved(target), code);
+
+    response = {.code = code, .body = reply.readAll(), .isHttpError = code >= 400};
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        response.headers[QString::fromUtf8(name).toLower()] = QString::fromUtf8(value);
+    if (response.isHttpError) {
+        const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        response.error = u"HTTP %1 %2"_s.arg(code).arg(reason);
+    }
+    downloadedBytes = response.body.size();
+    Finish();
+}
+
+void HttpTransfer::Redirect(QNetworkAccessManager& network, const QUrl& target, int code)
+{
+    if (++m_redirects > MaximumRedirects)
+        return Fail(u"Too many redirects"_s);
+    if (m_url.scheme() == u"https" && target.scheme() != u"https")
+        return Fail(u"Redirected to an insecure address"_s);
+
+    if (!IsSameOrigin(m_url, target))
+        m_message.headers.clear();
+    if (code != 307 && code != 308)
+        m_message.method = HttpMessage::Method::Get;
+    m_url = target;
+    Start(network);
+}
+
+void HttpTransfer::Finish()
+{
+    done = true;
+    done.notify_all();
+    m_work.reset();
+}
+
+} // namespace Helvard

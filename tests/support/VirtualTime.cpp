@@ -1,0 +1,65 @@
+#include "support/VirtualTime.h"
+
+#include "platform/core/BackgroundWork.h"
+#include "platform/core/FrameLoop.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace Helvard::Testing {
+namespace {
+
+double FrameSeconds()
+{
+    return 1.0 / FrameLoop::Instance().TargetFrameRate();
+}
+
+void WaitForBackgroundWork(double seconds)
+{
+    const QDeadlineTimer deadline(qRound64(seconds * 1000));
+    while (BackgroundWork::IsPending() && !deadline.hasExpired())
+        QThread::usleep(200);
+}
+
+} // namespace
+
+VirtualTime::VirtualTime()
+{
+    m_animations.install();
+}
+
+void VirtualTime::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        m_now += FrameSeconds();
+        m_animations.advance();
+        FrameLoop::Instance().Step();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void VirtualTime::Advance(double seconds)
+{
+    for (const double end = m_now + seconds; m_now < end;)
+        Step();
+}
+
+bool VirtualTime::StepUntil(const std::function<bool()>& condition, double timeoutSeconds)
+{
+    for (const double end = m_now + timeoutSeconds; !condition(); Step()) {
+        if (m_now >= end)
+            return false;
+        WaitForBackgroundWork(FrameSeconds());
+    }
+    return true;
+}
+
+void VirtualTime::AnimationDriver::start()
+{
+    m_startedAt = m_clock.Now();
+    QAnimationDriver::start();
+}
+
+} // namespace Helvard::Testing
