@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/Forward.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+/// The payload of a contact request. A null text is left out of it; an empty one is sent.
+namespace Helvard::Data::ContactData {
+
+struct ComponentJson {
+    explicit ComponentJson(const ComponentVisualization& visualization);
+
+    QString componentType;
+    QString component;
+    QString finish;        ///< Null when the choice has none.
+    QStringList positions; ///< Left out when empty.
+};
+
+/// The summary of a design, with one entry a choice.
+struct DesignJson {
+    explicit DesignJson(const Design& design);
+
+    QString product;
+    QString name;
+    QString carType;
+    QString carShape;
+    QString panelOrientation;
+    std::vector<ComponentJson> components;
+};
+
+struct ContactFormJson {
+    QString helpMessage;
+    QString firstName;
+    QString lastName;
+    QString email;
+    QString phone;
+    QString city;
+    QString zipCode;
+    QString title;
+    QString location;
+    QString country;
+    QString company;
+    QString designUrl;
+    QString role;
+    QString streetAddress;
+    bool marine = false;
+    std::optional<DesignJson> design;
+
+    /// UTF-8; indented when `pretty`.
+    QByteArray ToJson(bool pretty) const;
+};
+
+} // namespace Helvard::Data::ContactData
