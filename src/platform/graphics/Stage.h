@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/ControllerBehaviour.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Scene.h"
+#include "platform/graphics/StageCamera.h"
+
+#include <QPointer>
+#include <QSizeF>
+
+#include <vector>
+
+namespace Helvard::Graphics {
+
+/// The app's one scene, and the cameras that show it. It draws at the end of a frame, and only when something that an
+/// enabled camera sees has changed.
+class Stage final : public ControllerBehaviour<Stage> {
+    Q_OBJECT
+
+public:
+    /// Samples of multisampling that a picture of the screen's size asks for.
+    static constexpr int ScreenSamples = 8;
+
+    /// Throws when the system has no usable OpenGL.
+    Stage();
+    ~Stage() override;
+
+    Scene& World() { return m_world; }
+    Renderer& SceneRenderer() { return m_renderer; }
+
+    /// The area of the window that cameras draw on, in logical pixels.
+    QSizeF ScreenSize() const { return m_screenSize; }
+    QSize ScreenPixels() const { return (m_screenSize * m_pixelRatio).toSize().expandedTo({1, 1}); }
+    void SetScreenSize(QSizeF size, qreal pixelRatio);
+
+    /// What the cameras without a target have drawn; null while none of them is enabled.
+    const TexturePtr& ScreenPicture() const { return m_screenPicture; }
+
+signals:
+    /// The screen picture was drawn anew, or has gone.
+    void ScreenPictureChanged();
+
+private:
+    friend class StageCamera;
+    struct Sight;
+
+    void Add(StageCamera& camera) { m_cameras.emplace_back(&camera); }
+    void DrawFrame();
+    std::vector<QPointer<StageCamera>> EnabledCameras();
+    Sight SightOf(const StageCamera& camera) const;
+    void Draw(StageCamera& camera);
+
+    Renderer m_renderer;
+    Scene m_world;
+    std::vector<QPointer<StageCamera>> m_cameras;
+    std::vector<Sight> m_lastSights;
+    QSizeF m_screenSize{390, 844};
+    qreal m_pixelRatio = 1;
+    TexturePtr m_screenPicture;
+};
+
+} // namespace Helvard::Graphics

@@ -1,0 +1,54 @@
+#include "platform/graphics/render/GpuDevice.h"
+
+#include <stdexcept>
+
+namespace Helvard::Graphics {
+
+GpuDevice::GpuDevice()
+{
+    // Cube maps are always seamless in OpenGL ES, whose headers lack the switch.
+    constexpr GLenum SeamlessCubeMaps = 0x884F;
+    QOpenGLExtraFunctions& gl = Gl();
+    if (!m_context.IsEs())
+        gl.glEnable(SeamlessCubeMaps);
+    gl.glEnable(GL_CULL_FACE);
+    gl.glEnable(GL_DEPTH_TEST);
+    gl.glEnable(GL_STENCIL_TEST);
+    gl.glEnable(GL_SCISSOR_TEST);
+    gl.glDisable(GL_DITHER);
+    gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    gl.glGenSamplers(1, &m_edgeSampler);
+    gl.glSamplerParameteri(m_edgeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl.glSamplerParameteri(m_edgeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.glSamplerParameteri(m_edgeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GpuDevice::~GpuDevice()
+{
+    // The members delete their objects next, and need the context for it.
+    m_context.MakeCurrent();
+    Gl().glDeleteSamplers(1, &m_edgeSampler);
+}
+
+void GpuDevice::Activate()
+{
+    if (!m_context.MakeCurrent())
+        throw std::runtime_error("The OpenGL context has been lost");
+    m_meshes.DropOrphans();
+    m_textures.DropOrphans();
+}
+
+void GpuDevice::Draw(const DrawItem& item, const View& view, const ShaderValues& globals)
+{
+    const ShaderVariant variant = ShaderVariant::For(*item.material, globals);
+    ShaderProgram& program = m_programs.try_emplace(variant, Gl(), variant, m_context.IsEs()).first->second;
+    program.Use(view, *item.material, globals, m_textures, m_edgeSampler);
+    program.SetWorld(item.world);
+
+    const bool mirroredByScale = item.world.determinant() < 0;
+    Gl().glFrontFace(mirroredByScale == view.flipped ? GL_CCW : GL_CW);
+    m_meshes.Get(item.mesh).Draw(item.slot);
+}
+
+} // namespace Helvard::Graphics

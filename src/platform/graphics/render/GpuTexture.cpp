@@ -1,0 +1,123 @@
+#include "platform/graphics/render/GpuTexture.h"
+
+#include <algorithm>
+
+namespace Helvard::Graphics {
+
+GpuTexture::GpuTexture(QOpenGLExtraFunctions& gl, const Texture& texture)
+    : m_gl(gl), m_size(texture.Size()),
+      m_target(texture.TextureKind() == Texture::Kind::Cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D)
+{
+    gl.glGenTextures(1, &m_name);
+    Bind();
+    gl.glTexParameteri(m_target, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    gl.glTexParameteri(m_target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = texture.TextureKind() == Texture::Kind::Picture ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    gl.glTexParameteri(m_target, GL_TEXTURE_WRAP_S, wrap);
+    gl.glTexParameteri(m_target, GL_TEXTURE_WRAP_T, wrap);
+
+    const auto allocate = [&](GLenum target) {
+        gl.glTexImage2D(target, 0, GL_RGBA8, m_size.width(), m_size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    };
+    switch (texture.TextureKind()) {
+    case Texture::Kind::Picture: Upload(texture.Image(), texture.HasMipmaps()); break;
+    case Texture::Kind::RenderTarget:
+        allocate(GL_TEXTURE_2D);
+        CreateFramebuffers(std::min(texture.Samples(), Limit(GL_MAX_SAMPLES)));
+        break;
+    case Texture::Kind::Cube:
+        for (GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X; face <= GL_TEXTURE_CUBE_MAP_NEGATIVE_Z; ++face)
+            allocate(face);
+        GenerateMipmaps();
+        CreateFramebuffers(1);
+        break;
+    }
+}
+
+GpuTexture::~GpuTexture()
+{
+    m_gl.glDeleteFramebuffers(1, &m_framebuffer);
+    m_gl.glDeleteFramebuffers(1, &m_multisampled);
+    m_gl.glDeleteRenderbuffers(static_cast<GLsizei>(m_renderbuffers.size()), m_renderbuffers.data());
+    m_gl.glDeleteTextures(1, &m_name);
+}
+
+void GpuTexture::Upload(const QImage& image, bool mipmaps)
+{
+    const int limit = Limit(GL_MAX_TEXTURE_SIZE);
+    const QImage rows = image.scaled(m_size.boundedTo({limit, limit})).mirrored();
+    m_gl.glTexImage2D(m_target, 0, GL_RGBA8, rows.width(), rows.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      rows.constBits());
+    if (mipmaps)
+        GenerateMipmaps();
+}
+
+void GpuTexture::CreateFramebuffers(int samples)
+{
+    m_gl.glGenFramebuffers(1, &m_framebuffer);
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (m_target == GL_TEXTURE_2D)
+        m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_name, 0);
+    if (samples > 1) {
+        m_gl.glGenFramebuffers(1, &m_multisampled);
+        m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled);
+        Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    }
+    Attach(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples > 1 ? samples : 0);
+}
+
+void GpuTexture::Attach(GLenum attachment, GLenum format, int samples)
+{
+    GLuint& renderbuffer = m_renderbuffers.emplace_back();
+    m_gl.glGenRenderbuffers(1, &renderbuffer);
+    m_gl.glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    m_gl.glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_size.width(), m_size.height());
+    m_gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+GLint GpuTexture::Limit(GLenum name) const
+{
+    GLint value = 0;
+    m_gl.glGetIntegerv(name, &value);
+    return value;
+}
+
+void GpuTexture::BeginDrawing() const
+{
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled != 0 ? m_multisampled : m_framebuffer);
+}
+
+void GpuTexture::EndDrawing(const QRect& area) const
+{
+    if (m_multisampled == 0)
+        return;
+    const int right = area.x() + area.width();
+    const int top = area.y() + area.height();
+    m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
+    m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
+    m_gl.glBlitFramebuffer(area.x(), area.y(), right, top, area.x(), area.y(), right, top, GL_COLOR_BUFFER_BIT,
+                           GL_NEAREST);
+}
+
+QImage GpuTexture::ReadBack() const
+{
+    QImage image(m_size, QImage::Format_RGBA8888_Premultiplied);
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl.glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    return std::move(image).mirrored();
+}
+
+void GpuTexture::BeginFace(int face) const
+{
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), m_name, 0);
+}
+
+void GpuTexture::GenerateMipmaps() const
+{
+    Bind();
+    m_gl.glGenerateMipmap(m_target);
+}
+
+} // namespace Helvard::Graphics

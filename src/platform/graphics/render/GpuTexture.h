@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/graphics/Texture.h"
+
+#include <QImage>
+#include <QOpenGLExtraFunctions>
+#include <QRect>
+
+#include <vector>
+
+namespace Helvard::Graphics {
+
+/// A texture in video memory, with the framebuffers that a target needs. Rows run from the bottom up.
+/// The context must be current throughout, destruction included.
+class GpuTexture {
+public:
+    GpuTexture(QOpenGLExtraFunctions& gl, const Texture& texture);
+    ~GpuTexture();
+    Q_DISABLE_COPY_MOVE(GpuTexture)
+
+    GLuint Name() const { return m_name; }
+    void Bind() const { m_gl.glBindTexture(m_target, m_name); }
+
+    /// Sends drawing to this render target.
+    void BeginDrawing() const;
+    /// Makes what was drawn in that area readable.
+    void EndDrawing(const QRect& area) const;
+    QImage ReadBack() const;
+
+    /// Sends drawing to one face of this cube, in OpenGL's order.
+    void BeginFace(int face) const;
+    void GenerateMipmaps() const;
+
+private:
+    void Upload(const QImage& image, bool mipmaps);
+    void CreateFramebuffers(int samples);
+    void Attach(GLenum attachment, GLenum format, int samples);
+    GLint Limit(GLenum name) const;
+
+    QOpenGLExtraFunctions& m_gl;
+    QSize m_size;
+    GLenum m_target;
+    GLuint m_name = 0;
+    GLuint m_framebuffer = 0;
+    GLuint m_multisampled = 0;
+    std::vector<GLuint> m_renderbuffers;
+};
+
+} // namespace Helvard::Graphics

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/graphics/render/DrawList.h"
+#include "platform/graphics/render/GpuDevice.h"
+#include "platform/graphics/render/View.h"
+
+#include <QColor>
+#include <QRect>
+
+#include <vector>
+
+namespace Helvard::Graphics {
+
+/// Draws a scene into an area of the bound framebuffer, in the order that its shaders need.
+class ScenePass {
+public:
+    /// `area` is in pixels, with y up.
+    ScenePass(GpuDevice& device, const DrawList& items, const ShaderValues& globals, const QRect& area);
+
+    void Clear(const QColor& color);
+    void DrawBackground(const TexturePtr& picture);
+    /// Mirrors show the `mirrorLayers`; with none, they show the reflection cube like any polished surface.
+    void Draw(const View& view, LayerMask mirrorLayers);
+
+private:
+    using Items = std::vector<const DrawItem*>;
+
+    /// The items that a view sees, by how they are drawn, each list from near to far.
+    struct Queues {
+        Items occluders;
+        Items opaque;
+        Items mirrors;
+        Items blended;
+    };
+
+    Queues Sort(const View& view, const QRectF& window) const;
+    void DrawOccluders(const Items& items, const View& view);
+    void DrawSurfaces(const Items& items, const View& view, GLuint requiredBits);
+    void DrawBlended(Items items, const View& view, GLuint requiredBits);
+    void DrawMirrors(Items mirrors, const View& view, LayerMask mirrorLayers);
+    void DrawMirrorImage(const Items& glass, const Plane& plane, const View& view, LayerMask mirrorLayers);
+    void OverwriteDepth(const Items& glass, const View& view);
+    void DrawAll(const Items& items, const View& view);
+    void SetColorWrites(bool on);
+    void Confine(const QRectF& window);
+
+    GpuDevice& m_device;
+    QOpenGLExtraFunctions& m_gl;
+    const DrawList& m_items;
+    const ShaderValues& m_globals;
+    QRect m_area;
+};
+
+} // namespace Helvard::Graphics

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/graphics/Material.h"
+
+#include <QByteArray>
+
+#include <compare>
+#include <cstdint>
+
+namespace Helvard::Graphics {
+
+/// One compiled form of a shader: it holds the code of only those maps and effects that a material uses.
+struct ShaderVariant {
+    bool lit = false;
+    /// One bit per switch of the shader source.
+    std::uint32_t switches = 0;
+    int anisotropyTaps = 0;
+
+    static ShaderVariant For(const Material& material, const ShaderValues& globals);
+
+    static QByteArray VertexSource(bool es);
+    QByteArray FragmentSource(bool es) const;
+
+    std::strong_ordering operator<=>(const ShaderVariant&) const = default;
+};
+
+} // namespace Helvard::Graphics

@@ -1,0 +1,90 @@
+// The light inside the car's box: what falls on a surface, and what it reflects.
+
+uniform vec3 uEye;
+uniform vec4 ElevatorCarMin, ElevatorCarMax, ElevatorCarProbePosition;
+uniform samplerCube zelvorMainReflection;
+uniform float uCubeEdge;
+uniform float AnisotropyStrength;
+uniform sampler2D _LightMap, _AOMap;
+uniform vec4 _LightMap_T;
+uniform float _LightmapIntensity;
+
+// For surfaces without a light map: a luminous ceiling, and the light that the walls pass on, less of it in corners.
+float CeilingLight(vec3 normal)
+{
+    vec3 low = ElevatorCarMin.xyz;
+    vec3 high = ElevatorCarMax.xyz;
+    vec3 lamp = mix(clamp(vPosition, low, high), (low + high) * 0.5, 0.7);
+    lamp.y = high.y + 0.25;
+    vec3 toLamp = lamp - vPosition;
+    float distance2 = dot(toLamp, toLamp) + 1e-4;
+    float direct = max(dot(normal, toLamp) * inversesqrt(distance2) * 0.8 + 0.2, 0.0) / (0.75 + 0.22 * distance2);
+
+    vec3 nearLow = 1.0 / (1.0 + 7.0 * abs(vPosition - low));
+    vec3 nearHigh = 1.0 / (1.0 + 7.0 * abs(high - vPosition));
+    vec3 open = 1.0 - 0.3 * (nearLow * nearLow * (1.0 - normal) + nearHigh * nearHigh * (1.0 + normal));
+    return (0.7 + 0.9 * direct) * open.x * open.y * open.z;
+}
+
+// 1 shows a finish in its own colour.
+vec3 Irradiance(vec3 normal)
+{
+    if (!HAS_LIGHT_MAP)
+        return vec3(CeilingLight(normal) * _LightmapIntensity);
+    // The map knows only the flat surface; relief that leans towards the ceiling catches more of its light.
+    float relief = HAS_BUMP_MAP ? 1.0 + 0.6 * (normal.y - normalize(vNormal).y) : 1.0;
+    return FromSrgb(texture(_LightMap, vUv2 * _LightMap_T.xy).rgb) * (2.0 * relief * _LightmapIntensity);
+}
+
+float Occlusion()
+{
+    return HAS_AO_MAP ? texture(_AOMap, vUv2 * _LightMap_T.xy).r : 1.0;
+}
+
+// What surfaces reflect until the probe has seen the car: a dark floor, grey walls and a bright ceiling.
+vec3 NeutralRoom(vec3 direction, float spread)
+{
+    float soft = 0.15 + spread;
+    float walls = smoothstep(-0.45 - soft, -0.45 + soft, direction.y);
+    float ceiling = smoothstep(0.7 - soft, 0.7 + soft, direction.y);
+    return vec3(0.22 + 0.36 * walls + 0.7 * ceiling);
+}
+
+// Follows the ray to the car's box and looks that point up from the probe (Lagarde's parallax-corrected cube map).
+// The cone of a rough reflection is wider the further it has come, and picks a smaller mipmap.
+vec3 Surroundings(vec3 direction, float spread)
+{
+    if (!HAS_REFLECTION)
+        return NeutralRoom(direction, spread);
+    vec3 start = clamp(vPosition, ElevatorCarMin.xyz, ElevatorCarMax.xyz);
+    vec3 ahead = mix(start - ElevatorCarMin.xyz, ElevatorCarMax.xyz - start, step(0.0, direction));
+    vec3 reach = ahead / max(abs(direction), 1e-5);
+    float travelled = min(min(reach.x, reach.y), reach.z);
+    vec3 fromProbe = start + direction * travelled - ElevatorCarProbePosition.xyz;
+    float texels = spread * uCubeEdge * (0.25 + 0.5 * travelled) * inversesqrt(dot(fromProbe, fromProbe) + 1e-4);
+    return FromCube(textureLod(zelvorMainReflection, fromProbe, log2(clamp(texels, 1.0, uCubeEdge * 0.25))).rgb);
+}
+
+vec3 Reflection(Surface surface, vec3 toEye)
+{
+    vec3 direction = reflect(-toEye, surface.normal);
+    float spread = surface.roughness * surface.roughness * 2.0;
+    if (ANISOTROPY_TAPS < 2)
+        return Surroundings(direction, spread);
+
+    // The grooves of a brushed surface fan the reflection out across the grain.
+    vec3 across = surface.tangent * (surface.roughness * AnisotropyStrength * 2.4 / float(ANISOTROPY_TAPS));
+    vec3 sum = vec3(0.0);
+    for (int tap = 0; tap < ANISOTROPY_TAPS; ++tap)
+        sum += Surroundings(normalize(direction + across * (float(tap) - 0.5 * float(ANISOTROPY_TAPS - 1))), spread);
+    return sum / float(ANISOTROPY_TAPS);
+}
+
+// The share of the surroundings that is reflected: Karis's fit of the split-sum look-up table.
+vec3 Reflectance(vec3 headOn, float roughness, float facing)
+{
+    vec4 r = roughness * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
+    float a004 = min(r.x * r.x, exp2(-9.28 * facing)) * r.x + r.y;
+    vec2 terms = vec2(-1.04, 1.04) * a004 + r.zw;
+    return headOn * terms.x + terms.y;
+}

@@ -1,0 +1,35 @@
+// The main, transparent and mirror shaders: metallic-roughness shading.
+
+uniform vec4 _GlobalColorCorrection;
+// Below 1 for what is seen in a mirror.
+uniform vec3 uTint;
+
+out vec4 fragment;
+
+void main()
+{
+    Surface surface = ReadSurface();
+    vec3 toEye = normalize(uEye - vPosition);
+    float facing = clamp(dot(surface.normal, toEye), 0.0, 1.0);
+    vec3 reflectance = Reflectance(mix(vec3(0.04), surface.albedo, surface.metallic), surface.roughness, facing);
+    vec3 irradiance = Irradiance(surface.normal);
+    float occlusion = Occlusion();
+
+    // The rougher a metal, the more it shows the light that falls on it and the less the picture of the car.
+    float scatter = surface.metallic * min(surface.roughness * 1.2, 0.6);
+    vec3 reflected = mix(Reflection(surface, toEye), irradiance * 0.8, scatter) * reflectance * occlusion;
+    vec3 body = surface.albedo * (1.0 - surface.metallic) * (1.0 - reflectance) * irradiance * occlusion;
+    body += surface.emission;
+
+    float alpha = 1.0;
+    if (TRANSPARENT) {
+        // Clear glass still reflects, but a surface with no opacity at all is meant to be invisible.
+        float gloss = smoothstep(0.0, 0.05, surface.opacity);
+        float solid = mix(reflectance.g * gloss, 1.0, surface.opacity);
+        body *= surface.opacity / max(solid, 1e-4);
+        reflected *= gloss / max(solid, 1e-4);
+        alpha = clamp(solid * surface.coverage, 0.0, 1.0);
+    }
+    vec3 light = max((body + reflected) * uTint * FromSrgb(_GlobalColorCorrection.rgb), 0.0);
+    fragment = vec4(min(Encode(light), 1.0), 1.0) * alpha;
+}
