@@ -1,0 +1,162 @@
+#include "sample/finishes/patterns/Patterns.h"
+
+#include <cmath>
+#include <span>
+
+namespace Helvard::Sample::Patterns {
+
+using namespace Noise;
+
+namespace {
+
+/// One square of a floor, cut from its own place in the block.
+struct Slab {
+    Slab(const PatternSettings& settings, QVector2D tilePoint)
+    {
+        const auto count = static_cast<float>(settings.count);
+        const QVector2D position(Fraction(tilePoint.x()) * count, Fraction(tilePoint.y()) * count);
+        const auto column = static_cast<int>(position.x());
+        const auto row = static_cast<int>(position.y());
+        seed = Derive(settings.seed, row * settings.count + column);
+        odd = (column + row) % 2 == 1;
+        point = QVector2D(Fraction(position.x()), Fraction(position.y())) / count +
+                QVector2D(Random(seed, 1), Random(seed, 2));
+        face = Ramp(0.0003F, 0.0016F, std::min(OffLine(position.x()), OffLine(position.y())) / count);
+    }
+
+    Texel Grouted(Texel stone) const
+    {
+        const QVector3D grout = stone.color * 0.55F + Grey(0.13F);
+        return {Mix(grout, stone.color, face), stone.height + 0.3F * face};
+    }
+
+    Seed seed;
+    /// True for every other slab, as on a chessboard.
+    bool odd;
+    QVector2D point;
+    /// 0 in a joint, 1 on the stone.
+    float face;
+};
+
+/// A line of the given half-width along the zeros of `distance`, with soft flanks.
+float Vein(float distance, float width)
+{
+    const float relative = distance / width;
+    return 1 / (1 + relative * relative);
+}
+
+QVector3D MarbleColor(std::span<const QVector3D, 3> colors, float veining, const Slab& slab)
+{
+    // Veins follow the bedding of the rock, which crosses the slab at a slant, and meet in a net of healed cracks.
+    const QVector2D slanted(slab.point.x() + 0.8F * slab.point.y(), 0.42F * (slab.point.y() - 0.8F * slab.point.x()));
+    const QVector2D point = Warp(slanted, {4, 7}, 7, 0.03F, slab.seed);
+    const float presence = Fractal(point, {4, 5}, 3, Derive(slab.seed, 3));
+    const float mottle = Fractal(slab.point, {30, 30}, 4, Derive(slab.seed, 4), 0.75F);
+
+    const float main = CellAt(point, 4, Derive(slab.seed, 5)).inset;
+    const float bold = Ramp(-0.45F, 0.7F, presence);
+    const float veins = bold * (0.75F * Vein(main, 0.003F + 0.01F * bold * (1 + mottle)) + 0.2F * Vein(main, 0.07F));
+    const float hairs = Vein(CellAt(point, 11, Derive(slab.seed, 6)).inset, 0.012F) * Ramp(0.4F, -0.7F, presence);
+
+    const float clouds = 0.3F + 0.4F * Fractal(point, {7, 8}, 5, Derive(slab.seed, 7), 0.65F) + 0.14F * mottle;
+    return Mix(Mix(colors[0], colors[1], clouds), colors[2], veining * (veins + 0.4F * hairs) * (0.9F + 0.4F * mottle));
+}
+
+std::span<const QVector3D, 3> MarbleColors(const PatternSettings& settings, std::size_t marble)
+{
+    return std::span<const QVector3D, 3>(&settings.colors.at(3 * marble + 2) - 2, 3);
+}
+
+/// One of the colours from `first` on, a little lighter or darker.
+QVector3D GrainColor(const PatternSettings& settings, std::size_t first, Seed grain)
+{
+    const std::size_t index = first + Derive(grain, 1) % std::max<std::size_t>(settings.colors.size() - first, 1);
+    return settings.colors.at(index) * (0.92F + 0.14F * Random(grain, 2));
+}
+
+} // namespace
+
+Texel Marble(const PatternSettings& settings, QVector2D point)
+{
+    const Slab slab(settings, point);
+    return slab.Grouted({MarbleColor(MarbleColors(settings, 0), settings.amount, slab)});
+}
+
+Texel ChequeredMarble(const PatternSettings& settings, QVector2D point)
+{
+    const Slab slab(settings, point);
+    return slab.Grouted({MarbleColor(MarbleColors(settings, slab.odd ? 1 : 0), settings.amount, slab)});
+}
+
+Texel Travertine(const PatternSettings& settings, QVector2D point)
+{
+    const Slab slab(settings, point);
+    const QVector2D bedded = Warp(slab.point, {5, 9}, 5, 0.006F, slab.seed);
+    const float bands = Fractal(bedded, {1, 14}, 6, Derive(slab.seed, 3), 0.75F);
+    const float mottle = Fractal(slab.point, {40, 90}, 3, Derive(slab.seed, 4), 0.8F);
+    const float porosity = Smooth(bedded, {3, 45}, Derive(slab.seed, 5));
+    const float pits = Ramp(0.7F, 1.05F, Fractal(bedded, {70, 230}, 2, Derive(slab.seed, 6)) + 0.5F * porosity);
+
+    const QVector3D stone = Mix(settings.colors.at(0), settings.colors.at(1), 0.42F + 0.5F * bands + 0.16F * mottle);
+    return slab.Grouted({Mix(stone, settings.colors.at(2), 0.7F * pits), -0.2F * pits});
+}
+
+Texel Slate(const PatternSettings& settings, QVector2D point)
+{
+    const Slab slab(settings, point);
+    // Slate splits in leaves, which leaves shallow terraces on its face.
+    const float relief = 3 * Fractal(Warp(slab.point, {4, 4}, 2, 0.04F, slab.seed), {3, 7}, 7, slab.seed, 0.52F);
+    const float leaves = std::floor(relief) + Ramp(0.8F, 1, Fraction(relief));
+    const float grain = Fractal(slab.point, {60, 110}, 3, Derive(slab.seed, 3), 0.9F);
+    const float tone = 0.3F + 0.3F * Random(slab.seed, 4) + 0.07F * leaves + 0.16F * grain +
+                       0.2F * Fractal(slab.point, {5, 12}, 3, Derive(slab.seed, 5));
+    return slab.Grouted({Mix(settings.colors.at(0), settings.colors.at(1), tone),
+                         slab.face * (0.35F * leaves + 0.2F * relief + 0.06F * grain)});
+}
+
+Texel Granite(const PatternSettings& settings, QVector2D point)
+{
+    const Slab slab(settings, point);
+    const QVector2D ragged = Warp(slab.point, {130, 130}, 2, 0.003F, slab.seed);
+    const QVector3D coarse = GrainColor(settings, 0, CellAt(ragged, 150, slab.seed).seed);
+    const QVector3D fine = GrainColor(settings, 0, CellAt(ragged, 330, Derive(slab.seed, 3)).seed);
+    const float drift = 1 + 0.06F * Fractal(slab.point, {6, 6}, 3, Derive(slab.seed, 4));
+    return slab.Grouted({Mix(coarse, fine, 0.42F) * drift});
+}
+
+Texel Terrazzo(const PatternSettings& settings, QVector2D point)
+{
+    const float sand = Smooth(point, {400, 400}, settings.seed);
+    const float clouds = Fractal(point, {8, 8}, 2, Derive(settings.seed, 1));
+    QVector3D color = settings.colors.at(0) * (1 + 0.05F * sand + 0.015F * clouds);
+
+    // Fine chips first, so that the large ones cover them.
+    const QVector2D broken = Warp(point, {2 * settings.count, 2 * settings.count}, 1,
+                                  0.05F / static_cast<float>(settings.count), settings.seed);
+    for (const int fineness : {5, 2, 1}) {
+        const int count = settings.count * fineness;
+        const Cell chip = CellAt(broken, count, Derive(settings.seed, 10 + fineness));
+        if (Random(chip.seed, 3) > settings.amount)
+            continue;
+        const float outline = std::min(chip.inset - 0.06F - 0.2F * Random(chip.seed, 4), 0.55F - chip.radius);
+        const float blur = static_cast<float>(count) * 0.0006F;
+        color = Mix(color, GrainColor(settings, 1, chip.seed) * (1 + 0.03F * sand), Ramp(-blur, blur, outline));
+    }
+    return {color};
+}
+
+Texel Concrete(const PatternSettings& settings, QVector2D point)
+{
+    const float clouds = Fractal(Warp(point, {4, 4}, 3, 0.03F, settings.seed), {4, 3}, 8, settings.seed, 0.74F);
+    const float runs = Fractal(point, {30, 3}, 3, Derive(settings.seed, 1));
+    const float sand = Smooth(point, {420, 420}, Derive(settings.seed, 2));
+    const Cell bubble = CellAt(point, 60, Derive(settings.seed, 3));
+    const float size = 0.2F * std::pow(Random(bubble.seed), 9.0F);
+    const float hole = Ramp(size + 0.03F, size - 0.03F, bubble.radius + 0.04F * sand) * Ramp(0.02F, 0.06F, size);
+
+    const float tone = 0.5F + 0.42F * clouds + 0.09F * runs + 0.14F * sand;
+    return {Mix(settings.colors.at(0), settings.colors.at(1), tone) * (1 - 0.35F * hole),
+            0.04F * sand + 0.1F * clouds - 0.5F * hole};
+}
+
+} // namespace Helvard::Sample::Patterns
