@@ -1,6 +1,6 @@
 # Every library comes from a system package; scripts/setup lists them.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network OpenGL Qml Quick Multimedia Sensors Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network OpenGL Qml Quick Multimedia Sensors Svg)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(Threads REQUIRED)
 
