@@ -1,0 +1,48 @@
+#include "rules/jsonlogic/EvaluateOperators.h"
+
+#include "rules/jsonlogic/EvaluationError.h"
+#include "rules/jsonlogic/operators/OperatorGroups.h"
+
+using namespace Qt::StringLiterals;
+
+namespace JsonLogic {
+
+EvaluateOperators::EvaluateOperators()
+{
+    AddDefaultOperations();
+}
+
+const EvaluateOperators& EvaluateOperators::Default()
+{
+    static const EvaluateOperators table;
+    return table;
+}
+
+void EvaluateOperators::AddOperator(const QString& name, Operation operation)
+{
+    m_registry.insert(name, std::move(operation));
+}
+
+Operation EvaluateOperators::GetOperator(const QString& name) const
+{
+    Operation operation = m_registry.value(name);
+    if (!operation)
+        throw EvaluationError(u"Unknown operator '%1'"_s.arg(name));
+    return operation;
+}
+
+void EvaluateOperators::DeleteOperator(const QString& name)
+{
+    m_registry.remove(name);
+}
+
+void EvaluateOperators::AddDefaultOperations()
+{
+    AddLogicOperators(*this);
+    AddNumberOperators(*this);
+    AddDataOperators(*this);
+    AddListOperators(*this);
+    AddTextOperators(*this);
+}
+
+} // namespace JsonLogic

@@ -1,0 +1,146 @@
+#include "rules/jsonlogic/Value.h"
+
+#include "rules/jsonlogic/EvaluationError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using nlohmann::ordered_json;
+
+namespace JsonLogic {
+namespace {
+
+int NestingOf(const Value& value)
+{
+    if (const List* list = value.IfList())
+        return list->nesting;
+    const Record* record = value.IfRecord();
+    return record ? record->nesting : 0;
+}
+
+void CheckNesting(int nesting)
+{
+    if (nesting > MaxNesting)
+        throw EvaluationError(u"The value is nested too deeply"_s);
+}
+
+template <class Range, class ToValue = std::identity>
+int NestingAround(const Range& members, ToValue toValue = {})
+{
+    int deepest = 0;
+    for (const auto& member : members)
+        deepest = std::max(deepest, NestingOf(std::invoke(toValue, member)));
+    CheckNesting(deepest + 1);
+    return deepest + 1;
+}
+
+std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData, QSet<QString> textIndex = {})
+{
+    const int nesting = NestingAround(items);
+    return std::make_shared<const List>(List{std::move(items), std::move(textIndex), heldInData, nesting});
+}
+
+Value Convert(const ordered_json& json, int nesting)
+{
+    if (json.is_boolean())
+        return json.get<bool>();
+    if (json.is_number())
+        return json.get<double>();
+    if (json.is_string())
+        return QString::fromStdString(json.get_ref<const std::string&>());
+    if (!json.is_structured())
+        return {};
+
+    CheckNesting(nesting);
+    if (json.is_array()) {
+        std::vector<Value> items;
+        for (const ordered_json& item : json)
+            items.push_back(Convert(item, nesting + 1));
+        return Value::ArrayOf(std::move(items));
+    }
+    std::vector<Field> fields;
+    for (const auto& [name, member] : json.items())
+        fields.push_back({QString::fromStdString(name), Convert(member, nesting + 1)});
+    return Value::RecordOf(std::move(fields));
+}
+
+} // namespace
+
+Value Value::ArrayOf(std::vector<Value> items)
+{
+    return Value(MakeList(std::move(items), false));
+}
+
+Value Value::ListOf(std::vector<Value> items)
+{
+    return Value(MakeList(std::move(items), true));
+}
+
+Value Value::TextListOf(const QStringList& texts)
+{
+    return ListOf(std::vector<Value>(texts.begin(), texts.end()));
+}
+
+Value Value::IndexedArrayOf(std::vector<Value> items)
+{
+    QSet<QString> textIndex;
+    if (std::ranges::all_of(items, &Value::IfText)) {
+        for (const Value& item : items)
+            textIndex.insert(*item.IfText());
+    }
+    return Value(MakeList(std::move(items), false, std::move(textIndex)));
+}
+
+Value Value::RecordOf(std::vector<Field> fields)
+{
+    const int nesting = NestingAround(fields, &Field::value);
+    return Value(std::make_shared<const Record>(Record{std::move(fields), nesting}));
+}
+
+Value Value::FromJson(const ordered_json& json)
+{
+    return Convert(json, 1);
+}
+
+ordered_json Value::ToJson() const
+{
+    switch (GetKind()) {
+    case Kind::Null: break;
+    case Kind::Boolean: return std::get<bool>(m_held);
+    case Kind::Integer: return std::get<std::int32_t>(m_held);
+    case Kind::Float: return std::get<float>(m_held);
+    case Kind::Double: return std::get<double>(m_held);
+    case Kind::Text: return std::get<QString>(m_held).toStdString();
+    case Kind::List: {
+        ordered_json array = ordered_json::array();
+        for (const Value& item : IfList()->items)
+            array.push_back(item.ToJson());
+        return array;
+    }
+    case Kind::Record: {
+        ordered_json object = ordered_json::object();
+        for (const Field& field : IfRecord()->fields)
+            object[field.name.toStdString()] = field.value.ToJson();
+        return object;
+    }
+    }
+    return nullptr;
+}
+
+const char* Value::KindName() const
+{
+    static constexpr std::array Names{"null", "boolean", "integer", "float", "number", "text", "list", "record"};
+    return Names.at(m_held.index());
+}
+
+const Value* Record::Find(QStringView name) const
+{
+    const auto found = std::ranges::find_if(fields, [name](const Field& field) { return field.name == name; });
+    return found == fields.end() ? nullptr : &found->value;
+}
+
+} // namespace JsonLogic

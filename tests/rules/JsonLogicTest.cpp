@@ -1,0 +1,215 @@
+#include "rules/jsonlogic/EvaluateOperators.h"
+#include "rules/jsonlogic/EvaluationError.h"
+#include "rules/jsonlogic/JsonLogicEvaluator.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+using namespace Qt::StringLiterals;
+using nlohmann::ordered_json;
+
+namespace JsonLogic {
+namespace {
+
+struct Case {
+    const char* rule;
+    const char* answer;
+};
+
+const Value& Data()
+{
+    static const Value data = Value::RecordOf({
+        {u"PARTS"_s, 3},
+        {u"WIDTH"_s, 110.062F},
+        {u"NAME"_s, u"home"_s},
+        {u"NOTHING"_s, Value()},
+        {u"SIDES"_s, Value::TextListOf({u"B"_s, u"D"_s})},
+        {u"NESTED"_s, Value::FromJson(ordered_json::parse(R"({"rows": [[1, 2], [3]]})"))},
+    });
+    return data;
+}
+
+Value Evaluate(const char* rule)
+{
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    return evaluator.Apply(evaluator.Compile(ordered_json::parse(rule)), Data());
+}
+
+void ExpectAnswers(std::initializer_list<Case> cases)
+{
+    for (const auto& [rule, answer] : cases)
+        EXPECT_EQ(Evaluate(rule).ToJson(), ordered_json::parse(answer)) << rule;
+}
+
+TEST(JsonLogic, Arithmetic)
+{
+    ExpectAnswers({
+        {R"({"+": []})", "0"},
+        {R"({"+": [" -1,200.5e1 "]})", "-12005"},
+        {R"({"+": ["a"]})", R"("a")"},
+        {R"({"+": [1, 2, "x", 4]})", R"("3x4")"},
+        {R"({"+": ["1.2,3", 1]})", R"("1.2,31")"},
+        {R"({"-": [5]})", "-5"},
+        {R"({"-": [10, 2, true]})", "7"},
+        {R"({"-": [5, null]})", "5"},
+        {R"({"*": [5, null]})", "5"},
+        {R"({"/": 4})", "0.25"},
+        {R"({"cat": {"/": [1, 0]}})", R"("Infinity")"},
+        {R"({"%": [-7, 4]})", "-3"},
+        {R"({"max": [1, "7", {"var": "PARTS"}]})", "7"},
+        {R"({"min": [1, -2, null]})", "-2"},
+        {R"({"within": [100, 103, 3]})", "true"},
+        {R"({"within": [100, 103.5, 3]})", "false"},
+    });
+}
+
+TEST(JsonLogic, EqualityAndOrder)
+{
+    ExpectAnswers({
+        {R"({"==": [1, "1"]})", "true"},
+        {R"({"==": [1, "1.0"]})", "false"},
+        {R"({"==": [null, ""]})", "true"},
+        {R"({"==": [true, 1]})", "true"},
+        {R"({"==": [true, "True"]})", "true"},
+        {R"({"!=": [null, 0]})", "true"},
+        {R"({"==": [[1], [1]]})", "false"},
+        {R"({"==": [{"var": "SIDES"}, {"var": "SIDES"}]})", "true"},
+        {R"({"==": [{"/": [0, 0]}, {"/": [0, 0]}]})", "true"},
+        {R"({"==": [{"var": "PARTS"}, 3]})", "true"},
+        {R"({"===": [{"var": "PARTS"}, 3]})", "false"},
+        {R"({"!==": [3, 3]})", "false"},
+        {R"({"<": [1, 2, 3]})", "true"},
+        {R"({"<": [1, 3, 2]})", "false"},
+        {R"({"<": [5]})", "true"},
+        {R"({">": ["10", 9, null]})", "true"},
+        {R"({"<=": [110.062, {"var": "WIDTH"}, 110.062]})", "true"},
+        {R"({">=": [1, 2]})", "false"},
+    });
+}
+
+TEST(JsonLogic, BranchesEvaluateOnlyWhatTheyReach)
+{
+    ExpectAnswers({
+        {R"({"and": [1, "", {"unknown": []}]})", R"("")"},
+        {R"({"and": [1, "x"]})", R"("x")"},
+        {R"({"or": [0, [], "0", {}]})", R"("0")"},
+        {R"({"if": []})", "null"},
+        {R"({"if": [false, {"unknown": []}]})", "null"},
+        {R"({"?:": [false, 1, 2]})", "2"},
+        {R"({"if": [false, 1, true, 3, 4]})", "3"},
+        {R"([{"!": [[]]}, {"not": 1}, {"!!": {"var": "NESTED"}}])", "[true, false, true]"},
+        {R"({"log": 5, "ignored": 6})", "5"},
+    });
+}
+
+TEST(JsonLogic, ReadsData)
+{
+    ExpectAnswers({
+        {R"({"var": "NESTED.rows.0.1"})", "2"},
+        {R"({"var": "NESTED.rows.-1"})", "null"},
+        {R"({"var": "SIDES.-1"})", R"("B")"},
+        {R"({"var": ["SIDES.2", "none"]})", R"("none")"},
+        {R"({"var": ["name", 7]})", "7"},
+        {R"({"var": ["NOTHING", 7]})", "7"},
+        {R"({"var": ["Z", 7, 8]})", "null"},
+        {R"({"local": [{"var": "SIDES"}, {"var": 1}]})", R"("D")"},
+        {R"([{"local": []}, {"local": 4}, {"local": [4, {"var": []}]}])", "[null, 4, 4]"},
+        {R"({"missing": ["NOTHING", "NOTHING.deeper", "B", "NAME.x"]})", R"(["B", "NAME.x"])"},
+        {R"({"missing": {"merge": ["NAME", 5]}})", R"(["5"])"},
+        {R"({"local": [null, {"missing": ["NAME", "B"]}]})", R"(["NAME", "B"])"},
+        {R"({"missing_some": [1, ["NAME", "B"]]})", "[]"},
+        {R"({"missing_some": [2, ["NAME", "B"]]})", R"(["B"])"},
+    });
+}
+
+TEST(JsonLogic, Lists)
+{
+    ExpectAnswers({
+        {R"({"map": [[1, 2], {"*": [{"var": ""}, 2]}]})", "[2, 4]"},
+        {R"({"map": [null, 1]})", "[]"},
+        {R"({"filter": [[0, 1, "", "x"], {"var": ""}]})", R"([1, "x"])"},
+        {R"({"filter": [null, true]})", "null"},
+        {R"({"reduce": [[1, 2, 3], {"cat": [{"var": "current"}, {"var": "accumulator"}]}, 0]})", R"("3210")"},
+        {R"({"reduce": [5, 1, 0]})", "0"},
+        {R"([{"all": [[], true]}, {"none": [[], true]}, {"some": [[], true]}])", "[false, true, false]"},
+        {R"({"all": [[1, " TRUE "], {"var": ""}]})", "true"},
+        {R"({"all": [[0, "x"], {"var": ""}]})", "false"},
+        {R"({"some": [{"var": "SIDES"}, {"==": [{"var": ""}, "D"]}]})", "true"},
+        {R"({"merge": [[1, 2], null, [[4]]]})", "[1, 2, null, [4]]"},
+        {R"([{"in": [2, ["1", "2"]]}, {"in": [null, ["a", ""]]}, {"in": ["b", ["a"]]}])", "[true, true, false]"},
+        {R"([{"in": [true, [1]]}, {"in": ["D", {"var": "SIDES"}]}, {"in": [1, []]}])", "[true, true, false]"},
+    });
+}
+
+TEST(JsonLogic, Texts)
+{
+    ExpectAnswers({
+        {R"({"cat": ["a", true, 2, 2.5, {"var": "WIDTH"}, 1e20]})", R"("aTrue22.5110.0621E+20")"},
+        {R"([{"in": ["", ""]}, {"in": ["om", {"var": "NAME"}]}, {"in": ["OM", "home"]}])", "[true, true, false]"},
+        {R"({"substr": ["abc", -7]})", R"("c")"},
+        {R"({"substr": ["abc", -2147483647]})", R"("c")"},
+        {R"({"substr": ["jsonlogic", 4, -2]})", R"("log")"},
+        {R"({"substr": ["abcdef", 2.5, "1"]})", R"("c")"},
+        {R"({"substr": ["", -1]})", R"("")"},
+    });
+}
+
+TEST(JsonLogic, ReportsErrors)
+{
+    for (const char* rule : {
+             R"({"foo": [1]})",
+             R"({})",
+             R"({"and": []})",
+             R"({"!": []})",
+             R"({"==": [1]})",
+             R"({"max": []})",
+             R"({"-": ["x"]})",
+             R"({"+": ["a", null]})",
+             R"({"<": [true, 2]})",
+             R"({"<": [2, 1, "x"]})",
+             R"({"cat": ["a", null]})",
+             R"({"in": [null, "abc"]})",
+             R"({"substr": ["abc", 4]})",
+             R"({"substr": ["abc", 2, 2]})",
+             R"({"substr": ["abc", 2, -2]})",
+             R"({"substr": ["abc", "1.5"]})",
+             R"({"substr": ["abc", -1e300]})",
+             R"({"some": [["x"], {"var": ""}]})",
+             R"({"missing_some": [1, {"var": "SIDES"}]})",
+         })
+        EXPECT_THROW(Evaluate(rule), EvaluationError) << rule;
+
+    for (const char* rule : {R"({"map": [5, 1]})", R"({"in": ["x", null]})", R"({"all": [null, true]})"})
+        EXPECT_THAT([rule] { Evaluate(rule); }, testing::ThrowsMessage<EvaluationError>("Argument is not enumerable"));
+}
+
+TEST(JsonLogic, EndlessNestingIsAnError)
+{
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    constexpr std::size_t Depth = 200'000;
+    const ordered_json deep = ordered_json::parse(std::string(Depth, '[') + std::string(Depth, ']'));
+    EXPECT_THROW(evaluator.ApplyJson(deep, nullptr), EvaluationError);
+    EXPECT_THROW(evaluator.ApplyJson(true, deep), EvaluationError);
+
+    const ordered_json wrapEachItem = ordered_json::parse(R"({"reduce": [{"var": ""}, [{"var": "accumulator"}], 0]})");
+    EXPECT_THROW(evaluator.ApplyJson(wrapEachItem, std::vector<int>(Depth)), EvaluationError);
+}
+
+TEST(JsonLogic, OperatorsCanBeReplacedAndRemoved)
+{
+    EvaluateOperators table;
+    const JsonLogicEvaluator evaluator(table);
+    const auto apply = [&](const char* rule) { return evaluator.ApplyJson(ordered_json::parse(rule), {}).ToJson(); };
+    const Operation constant = [](auto&&...) { return Value::ArrayOf({7.0}); };
+
+    table.AddOperator(u"!"_s, constant);
+    table.AddOperator(u"missing"_s, constant);
+    EXPECT_EQ(apply(R"([{"!": 0}, {"not": 0}, {"missing_some": [1, ["A"]]}])"),
+              ordered_json::parse("[[7], true, [7]]"));
+
+    table.DeleteOperator(u"!"_s);
+    EXPECT_THROW(apply(R"({"!": 0})"), EvaluationError);
+}
+
+} // namespace
+} // namespace JsonLogic
