@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules/jsonlogic/Rule.h"
+#include "rules/service/RuleVariables.h"
+
+#include <QString>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Helvard::Data {
+
+/// One rule of a rules file, compiled, with the policy for answers that cannot be used.
+class ProductRule {
+public:
+    /// Throws when the rule is nested too deeply.
+    ProductRule(QString name, const nlohmann::ordered_json& rule);
+
+    const RuleVariables& Variables() const { return m_variables; }
+
+    /// The answer as it is. A failure is logged and thrown on.
+    JsonLogic::Value EvaluateUnsanitized(const JsonLogic::Value& parameters) const;
+
+    /// The rule's yes or no. A failure, or any other answer, is logged and gives the default.
+    bool Evaluate(const JsonLogic::Value& parameters, bool defaultValue) const;
+
+private:
+    QString m_name;
+    JsonLogic::Rule m_tree;
+    RuleVariables m_variables;
+};
+
+} // namespace Helvard::Data

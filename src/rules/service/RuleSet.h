@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rules/service/ProductRule.h"
+#include "rules/service/RuleType.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+namespace Helvard::Data {
+
+/// The rules file of one product release, compiled.
+class RuleSet {
+public:
+    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth.
+    RuleSet(QByteArray rawJson, QString release);
+
+    /// "rules_<release>.json", on the asset web server and in the rules folder alike.
+    static QString FileNameFor(const QString& release);
+
+    const QString& Release() const { return m_release; }
+    QString FilePath() const { return FileNameFor(m_release); }
+    const QByteArray& RawJson() const { return m_rawJson; }
+    QString ToString() const { return m_release; }
+
+    /// Null, after an error line, when the file lacks the rule.
+    const ProductRule* GetRule(RuleType ruleType) const;
+    /// The same without the error line.
+    const ProductRule* FindRule(RuleType ruleType) const;
+
+private:
+    QString m_release;
+    QByteArray m_rawJson;
+    std::map<QString, ProductRule> m_rules;
+};
+
+} // namespace Helvard::Data
