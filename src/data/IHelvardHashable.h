@@ -45,6 +45,9 @@ public:
 
     HashFold& Add(const QString& text) { return Add(Of(text)); }
 
+    /// For a field whose absent text is stored as the empty one, and must hash alike when it is read back.
+    HashFold& AddAsStored(const QString& text) { return Add(text.isEmpty() ? 0 : Of(text)); }
+
     HashFold& Add(const QStringList& texts)
     {
         for (const QString& text : texts)

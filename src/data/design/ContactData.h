@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "platform/core/JsonRecord.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -12,16 +13,20 @@
 namespace Helvard::Data::ContactData {
 
 struct ComponentJson {
+    ComponentJson() = default;
     explicit ComponentJson(const ComponentVisualization& visualization);
 
     QString componentType;
     QString component;
-    QString finish;        ///< Null when the choice has none.
-    QStringList positions; ///< Left out when empty.
+    QString finish;                       ///< Null when the choice has none.
+    std::optional<QStringList> positions; ///< Absent when the choice has none.
+
+    HELVARD_JSON_RECORD(ComponentJson, componentType, component, finish, positions)
 };
 
 /// The summary of a design, with one entry a choice.
 struct DesignJson {
+    DesignJson() = default;
     explicit DesignJson(const Design& design);
 
     QString product;
@@ -30,6 +35,8 @@ struct DesignJson {
     QString carShape;
     QString panelOrientation;
     std::vector<ComponentJson> components;
+
+    HELVARD_JSON_RECORD(DesignJson, product, name, carType, carShape, panelOrientation, components)
 };
 
 struct ContactFormJson {
@@ -52,6 +59,9 @@ struct ContactFormJson {
 
     /// UTF-8; indented when `pretty`.
     QByteArray ToJson(bool pretty) const;
+
+    HELVARD_JSON_RECORD(ContactFormJson, helpMessage, firstName, lastName, email, phone, city, zipCode, title, location,
+                        country, company, designUrl, role, streetAddress, marine, design)
 };
 
 } // namespace Helvard::Data::ContactData
