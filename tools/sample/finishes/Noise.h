@@ -45,9 +45,12 @@ struct Cell {
 /// The Voronoi cell that holds the point, out of `count` by `count`.
 Cell CellAt(QVector2D point, int count, Seed seed);
 
+/// The distance from the next whole number below.
 inline float Fraction(float value)
 {
-    return value - std::floor(value);
+    // Much faster than `std::floor` on processors that have no instruction for it.
+    const float rest = value - static_cast<float>(static_cast<int>(value));
+    return rest < 0 ? rest + 1 : rest;
 }
 
 /// 0 up to `from`, 1 from `to` on, and smooth between; `to` may be the smaller.
@@ -60,7 +63,7 @@ inline float Ramp(float from, float to, float value)
 /// The distance from a value to the nearest whole number.
 inline float OffLine(float value)
 {
-    return std::abs(value - std::floor(value + 0.5F));
+    return std::abs(Fraction(value + 0.5F) - 0.5F);
 }
 
 inline QVector3D Mix(QVector3D from, QVector3D to, float share)

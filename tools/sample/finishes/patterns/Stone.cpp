@@ -26,7 +26,7 @@ struct Slab {
 
     Texel Grouted(Texel stone) const
     {
-        const QVector3D grout = stone.color * 0.55F + Grey(0.13F);
+        const QVector3D grout = stone.color * 0.5F + Grey(0.22F);
         return {Mix(grout, stone.color, face), stone.height + 0.3F * face};
     }
 
@@ -49,16 +49,16 @@ QVector3D MarbleColor(std::span<const QVector3D, 3> colors, float veining, const
 {
     // Veins follow the bedding of the rock, which crosses the slab at a slant, and meet in a net of healed cracks.
     const QVector2D slanted(slab.point.x() + 0.8F * slab.point.y(), 0.42F * (slab.point.y() - 0.8F * slab.point.x()));
-    const QVector2D point = Warp(slanted, {4, 7}, 7, 0.03F, slab.seed);
-    const float presence = Fractal(point, {4, 5}, 3, Derive(slab.seed, 3));
-    const float mottle = Fractal(slab.point, {30, 30}, 4, Derive(slab.seed, 4), 0.75F);
+    const QVector2D point = Warp(slanted, {4, 7}, 6, 0.03F, slab.seed);
+    const float presence = Fractal(point, {4, 5}, 2, Derive(slab.seed, 3));
+    const float mottle = Fractal(slab.point, {40, 40}, 3, Derive(slab.seed, 4), 0.75F);
 
     const float main = CellAt(point, 4, Derive(slab.seed, 5)).inset;
     const float bold = Ramp(-0.45F, 0.7F, presence);
     const float veins = bold * (0.75F * Vein(main, 0.003F + 0.01F * bold * (1 + mottle)) + 0.2F * Vein(main, 0.07F));
     const float hairs = Vein(CellAt(point, 11, Derive(slab.seed, 6)).inset, 0.012F) * Ramp(0.4F, -0.7F, presence);
 
-    const float clouds = 0.3F + 0.4F * Fractal(point, {7, 8}, 5, Derive(slab.seed, 7), 0.65F) + 0.14F * mottle;
+    const float clouds = 0.3F + 0.4F * Fractal(point, {7, 8}, 4, Derive(slab.seed, 7), 0.65F) + 0.14F * mottle;
     return Mix(Mix(colors[0], colors[1], clouds), colors[2], veining * (veins + 0.4F * hairs) * (0.9F + 0.4F * mottle));
 }
 
@@ -91,7 +91,7 @@ Texel ChequeredMarble(const PatternSettings& settings, QVector2D point)
 Texel Travertine(const PatternSettings& settings, QVector2D point)
 {
     const Slab slab(settings, point);
-    const QVector2D bedded = Warp(slab.point, {5, 9}, 5, 0.006F, slab.seed);
+    const QVector2D bedded = Warp(slab.point, {5, 9}, 3, 0.006F, slab.seed);
     const float bands = Fractal(bedded, {1, 14}, 6, Derive(slab.seed, 3), 0.75F);
     const float mottle = Fractal(slab.point, {40, 90}, 3, Derive(slab.seed, 4), 0.8F);
     const float porosity = Smooth(bedded, {3, 45}, Derive(slab.seed, 5));
@@ -105,11 +105,12 @@ Texel Slate(const PatternSettings& settings, QVector2D point)
 {
     const Slab slab(settings, point);
     // Slate splits in leaves, which leaves shallow terraces on its face.
-    const float relief = 3 * Fractal(Warp(slab.point, {4, 4}, 2, 0.04F, slab.seed), {3, 7}, 7, slab.seed, 0.52F);
+    const float relief = 5 * Fractal(slab.point, {4, 8}, 6, slab.seed, 0.52F);
     const float leaves = std::floor(relief) + Ramp(0.8F, 1, Fraction(relief));
     const float grain = Fractal(slab.point, {60, 110}, 3, Derive(slab.seed, 3), 0.9F);
-    const float tone = 0.3F + 0.3F * Random(slab.seed, 4) + 0.07F * leaves + 0.16F * grain +
-                       0.2F * Fractal(slab.point, {5, 12}, 3, Derive(slab.seed, 5));
+    const float tone = 0.3F + 0.3F * Random(slab.seed, 4) +
+                       0.4F * (Random(slab.seed, static_cast<int>(std::floor(relief))) - 0.5F) + 0.2F * grain +
+                       0.2F * Smooth(slab.point, {5, 12}, Derive(slab.seed, 5));
     return slab.Grouted({Mix(settings.colors.at(0), settings.colors.at(1), tone),
                          slab.face * (0.35F * leaves + 0.2F * relief + 0.06F * grain)});
 }
@@ -147,14 +148,14 @@ Texel Terrazzo(const PatternSettings& settings, QVector2D point)
 
 Texel Concrete(const PatternSettings& settings, QVector2D point)
 {
-    const float clouds = Fractal(Warp(point, {4, 4}, 3, 0.03F, settings.seed), {4, 3}, 8, settings.seed, 0.74F);
+    const float clouds = Fractal(Warp(point, {4, 4}, 1, 0.03F, settings.seed), {4, 3}, 7, settings.seed, 0.84F);
     const float runs = Fractal(point, {30, 3}, 3, Derive(settings.seed, 1));
     const float sand = Smooth(point, {420, 420}, Derive(settings.seed, 2));
     const Cell bubble = CellAt(point, 60, Derive(settings.seed, 3));
     const float size = 0.2F * std::pow(Random(bubble.seed), 9.0F);
     const float hole = Ramp(size + 0.03F, size - 0.03F, bubble.radius + 0.04F * sand) * Ramp(0.02F, 0.06F, size);
 
-    const float tone = 0.5F + 0.42F * clouds + 0.09F * runs + 0.14F * sand;
+    const float tone = 0.5F + 0.55F * clouds + 0.09F * runs + 0.14F * sand;
     return {Mix(settings.colors.at(0), settings.colors.at(1), tone) * (1 - 0.35F * hole),
             0.04F * sand + 0.1F * clouds - 0.5F * hole};
 }

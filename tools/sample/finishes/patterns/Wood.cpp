@@ -33,14 +33,14 @@ constexpr int ArchesPerTile = 17;
 float RingAge(const Board& board, QVector2D point, bool crownCut)
 {
     const float pith = crownCut ? 0.35F + 0.3F * Random(board.seed, 1) : (Random(board.seed, 1) < 0.5F ? -1.2F : 2.2F);
-    const float sway = 0.011F * Fractal(point, {2, 3}, 2, Derive(board.seed, 2));
+    const float sway = 0.016F * Fractal(point, {2, 2}, 2, Derive(board.seed, 2));
     const float sideways = (board.across - pith) * board.width + sway;
-    const float depth = 0.05F + 0.03F * Random(board.seed, 3);
+    const float depth = 0.08F + 0.07F * Random(board.seed, 3);
     const float radius = std::sqrt(sideways * sideways + depth * depth);
 
-    const float ringsPerTile = crownCut ? 270 : 150;
+    const float ringsPerTile = crownCut ? 280 : 130;
     const float taper = crownCut ? ArchesPerTile * point.y() + 1.6F * Smooth({0.3F, point.y()}, {1, 3}, board.seed) : 0;
-    const float ripple = 0.55F * Fractal(point, {14, 7}, 3, Derive(board.seed, 4)) +
+    const float ripple = 0.55F * Fractal(point, {14, 7}, 2, Derive(board.seed, 4)) +
                          0.14F * Smooth(point, {260, 50}, Derive(board.seed, 5));
     return radius * ringsPerTile + taper + ripple;
 }
@@ -58,14 +58,17 @@ Texel Grain(const PatternSettings& settings, const Board& board, QVector2D point
 {
     point += QVector2D(0, Random(board.seed, 8));
     const bool crownCut = Random(board.seed, 9) < settings.amount;
-    const float ring = RingShade(RingAge(board, point, crownCut), board.seed);
+    const float age = RingAge(board, point, crownCut);
+    const float ring = RingShade(age, board.seed);
+    // Runs of darker years are what shows of the figure from a few steps away.
+    const float figure = Smooth({age / ArchesPerTile, point.y()}, {4, 2}, Derive(board.seed, 14));
 
     const QVector2D fibre = point + QVector2D(0.003F * Smooth(point, {6, 4}, Derive(board.seed, 10)), 0);
-    const float streaks = Fractal(fibre, {22, 2}, 5, Derive(board.seed, 11), 0.8F);
+    const float streaks = Fractal(fibre, {30, 2}, 4, Derive(board.seed, 11), 0.8F);
     const float pores = Ramp(0.15F, 0.8F, Smooth(fibre, {470, 110}, Derive(board.seed, 12))) * (0.25F + 0.75F * ring);
     const float tone = toneRange * (Random(board.seed, 13) - 0.5F) + 0.16F * Smooth(point, {7, 2}, board.seed);
 
-    const float darkness = 0.24F + 0.4F * ring + 0.24F * streaks + tone;
+    const float darkness = 0.24F + 0.44F * ring + 0.2F * figure + 0.22F * streaks + tone;
     const QVector3D wood = Mix(settings.colors.at(0), settings.colors.at(1), darkness);
     return {Mix(wood, settings.colors.at(2), 0.55F * pores), -0.06F * pores - 0.02F * ring};
 }
@@ -74,7 +77,7 @@ Texel Grain(const PatternSettings& settings, const Board& board, QVector2D point
 
 Texel Veneer(const PatternSettings& settings, QVector2D point)
 {
-    return Grain(settings, Board(settings, point), point, 0.14F);
+    return Grain(settings, Board(settings, point), point, 0.2F);
 }
 
 Texel Planks(const PatternSettings& settings, QVector2D point)
