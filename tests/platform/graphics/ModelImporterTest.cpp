@@ -1,0 +1,111 @@
+#include "platform/graphics/ModelImporter.h"
+#include "platform/graphics/Scene.h"
+#include "platform/io/Files.h"
+#include "support/VectorMatchers.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Helvard::Graphics {
+namespace {
+
+using Testing::IsNear;
+
+/// One triangle that faces +z, then its two sets of texture coordinates.
+QByteArray TriangleBuffer()
+{
+    const std::array<float, 21> floats{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0.5F, 0.5F, 0.5F, 0, 0};
+    return {reinterpret_cast<const char*>(floats.data()), sizeof(floats)};
+}
+
+QByteArray Gltf(const QByteArray& bufferUri)
+{
+    return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Root", "children": [1]},
+                  {"name": "Wall", "mesh": 0, "translation": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068]}],
+        "materials": [{"name": "M2"}, {"name": "M1"}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "TEXCOORD_1": 2}, "material": 0},
+                                   {"attributes": {"POSITION": 0}, "material": 1}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC2"},
+                      {"bufferView": 0, "byteOffset": 60, "componentType": 5126, "count": 3, "type": "VEC2"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 84}],
+        "buffers": [{"byteLength": 84, "uri": ")" +
+           bufferUri + "\"}]}";
+}
+
+QByteArray SelfContainedGltf()
+{
+    return Gltf("data:application/octet-stream;base64," + TriangleBuffer().toBase64());
+}
+
+TEST(ModelImporterTest, NegatesXAndKeepsNamesSlotsAndFrontFaces)
+{
+    Scene scene;
+    const NodePtr model = ImportModel(SelfContainedGltf());
+    model->SetParent(&scene.Root());
+    const NodePtr wall = model->Children().at(0);
+
+    EXPECT_EQ(wall->Name(), "Wall");
+    EXPECT_EQ(wall->Materials().at(0)->Name(), "M2");
+    EXPECT_EQ(wall->Materials().at(1)->Name(), "M1");
+    const Vertex& second = wall->SharedMesh()->Vertices().at(1);
+    EXPECT_THAT(wall->WorldMatrix().map(second.position), IsNear({-1, 2, 2}));
+    EXPECT_THAT(wall->WorldMatrix().mapVector(second.normal), IsNear({-1, 0, 0}));
+    EXPECT_EQ(second.uv, QVector2D(1, 0));
+    EXPECT_EQ(second.uv2, QVector2D(0.5F, 0.5F));
+
+    wall->SetColliderOn(true);
+    EXPECT_TRUE(scene.RayCast({{-5, 2.2F, 2.8F}, {1, 0, 0}}));
+    EXPECT_FALSE(scene.RayCast({{5, 2.2F, 2.8F}, {-1, 0, 0}}));
+}
+
+TEST(ModelImporterTest, ReadsFbxInMetres)
+{
+    const NodePtr model = ImportModel(R"(; FBX 7.4.0 project file
+FBXHeaderExtension: {
+    FBXVersion: 7400
+}
+GlobalSettings: {
+    Properties70: {
+        P: "UnitScaleFactor", "double", "Number", "", 1
+    }
+}
+Objects: {
+    Geometry: 1, "Geometry::Wall", "Mesh" {
+        Vertices: *9 {
+            a: 0,0,0,100,0,0,0,200,0
+        }
+        PolygonVertexIndex: *3 {
+            a: 0,1,-3
+        }
+        Layer: 0 {
+        }
+    }
+    Model: 2, "Model::Wall", "Mesh" {
+    }
+}
+Connections: {
+    C: "OO",2,0
+    C: "OO",1,2
+}
+)");
+    const Bounds bounds = model->Children().at(0)->WorldBounds();
+    EXPECT_THAT(bounds.min, IsNear({-1, 0, 0}));
+    EXPECT_THAT(bounds.max, IsNear({0, 2, 0}));
+}
+
+TEST(ModelImporterTest, RefusesDamagedModelsAndThoseThatNameOtherFiles)
+{
+    const QTemporaryDir folder;
+    const QString secret = folder.filePath("secret.bin");
+    ASSERT_TRUE(Files::Write(secret, TriangleBuffer()));
+
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("glTF\2\0\0\0", 8), QByteArray("v 0 0 0"),
+                                    SelfContainedGltf().left(300), Gltf(secret.toUtf8())})
+        EXPECT_THROW(ImportModel(bytes), std::runtime_error) << bytes.left(20).constData();
+}
+
+} // namespace
+} // namespace Helvard::Graphics
