@@ -1,7 +1,8 @@
 #include "platform/graphics/ModelImporter.h"
 #include "platform/graphics/Scene.h"
 #include "platform/io/Files.h"
-#include "support/VectorMatchers.h"
+#include "support/Geometry.h"
+#include "support/TestModels.h"
 
 #include <QTemporaryDir>
 
@@ -10,40 +11,12 @@
 namespace Helvard::Graphics {
 namespace {
 
-using Testing::IsNear;
-
-/// One triangle that faces +z, then its two sets of texture coordinates.
-QByteArray TriangleBuffer()
-{
-    const std::array<float, 21> floats{0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0.5F, 0.5F, 0.5F, 0, 0};
-    return {reinterpret_cast<const char*>(floats.data()), sizeof(floats)};
-}
-
-QByteArray Gltf(const QByteArray& bufferUri)
-{
-    return R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
-        "nodes": [{"name": "Root", "children": [1]},
-                  {"name": "Wall", "mesh": 0, "translation": [1, 2, 3], "rotation": [0, 0.7071068, 0, 0.7071068]}],
-        "materials": [{"name": "M2"}, {"name": "M1"}],
-        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "TEXCOORD_1": 2}, "material": 0},
-                                   {"attributes": {"POSITION": 0}, "material": 1}]}],
-        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
-                      {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC2"},
-                      {"bufferView": 0, "byteOffset": 60, "componentType": 5126, "count": 3, "type": "VEC2"}],
-        "bufferViews": [{"buffer": 0, "byteLength": 84}],
-        "buffers": [{"byteLength": 84, "uri": ")" +
-           bufferUri + "\"}]}";
-}
-
-QByteArray SelfContainedGltf()
-{
-    return Gltf("data:application/octet-stream;base64," + TriangleBuffer().toBase64());
-}
+using namespace Testing;
 
 TEST(ModelImporterTest, NegatesXAndKeepsNamesSlotsAndFrontFaces)
 {
     Scene scene;
-    const NodePtr model = ImportModel(SelfContainedGltf());
+    const NodePtr model = ImportModel(TriangleModel());
     model->SetParent(&scene.Root());
     const NodePtr wall = model->Children().at(0);
 
@@ -51,8 +24,8 @@ TEST(ModelImporterTest, NegatesXAndKeepsNamesSlotsAndFrontFaces)
     EXPECT_EQ(wall->Materials().at(0)->Name(), "M2");
     EXPECT_EQ(wall->Materials().at(1)->Name(), "M1");
     const Vertex& second = wall->SharedMesh()->Vertices().at(1);
-    EXPECT_THAT(wall->WorldMatrix().map(second.position), IsNear({-1, 2, 2}));
-    EXPECT_THAT(wall->WorldMatrix().mapVector(second.normal), IsNear({-1, 0, 0}));
+    EXPECT_THAT(wall->WorldMatrix().map(second.position), IsAt(-1, 2, 2));
+    EXPECT_THAT(wall->WorldMatrix().mapVector(second.normal), IsAt(-1, 0, 0));
     EXPECT_EQ(second.uv, QVector2D(1, 0));
     EXPECT_EQ(second.uv2, QVector2D(0.5F, 0.5F));
 
@@ -92,8 +65,8 @@ Connections: {
 }
 )");
     const Bounds bounds = model->Children().at(0)->WorldBounds();
-    EXPECT_THAT(bounds.min, IsNear({-1, 0, 0}));
-    EXPECT_THAT(bounds.max, IsNear({0, 2, 0}));
+    EXPECT_THAT(bounds.min, IsAt(-1, 0, 0));
+    EXPECT_THAT(bounds.max, IsAt(0, 2, 0));
 }
 
 TEST(ModelImporterTest, RefusesDamagedModelsAndThoseThatNameOtherFiles)
@@ -103,7 +76,7 @@ TEST(ModelImporterTest, RefusesDamagedModelsAndThoseThatNameOtherFiles)
     ASSERT_TRUE(Files::Write(secret, TriangleBuffer()));
 
     for (const QByteArray& bytes : {QByteArray(), QByteArray("glTF\2\0\0\0", 8), QByteArray("v 0 0 0"),
-                                    SelfContainedGltf().left(300), Gltf(secret.toUtf8())})
+                                    TriangleModel().left(300), TriangleModel(secret.toUtf8())})
         EXPECT_THROW(ImportModel(bytes), std::runtime_error) << bytes.left(20).constData();
 }
 

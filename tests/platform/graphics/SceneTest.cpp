@@ -1,14 +1,14 @@
 #include "platform/graphics/Scene.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshSlicer.h"
-#include "support/VectorMatchers.h"
+#include "support/Geometry.h"
 
 #include <gtest/gtest.h>
 
 namespace Helvard::Graphics {
 namespace {
 
-using Testing::IsNear;
+using Testing::IsAt;
 
 /// By the divergence theorem: right only for a closed surface whose triangles all face outward.
 float Volume(const Mesh& mesh)
@@ -34,13 +34,13 @@ TEST(NodeTest, KeepsTheChosenPoseWhenItsParentChanges)
     child->SetLocalPosition({0, 0, 1});
 
     child->SetParent(parent.get(), Node::Keep::LocalPose);
-    EXPECT_THAT(child->WorldPosition(), IsNear({3, 0, 0}));
+    EXPECT_THAT(child->WorldPosition(), IsAt(3, 0, 0));
     EXPECT_THROW(parent->SetParent(child.get()), std::invalid_argument);
 
     child->SetParent(nullptr, Node::Keep::WorldPose);
-    EXPECT_THAT(child->LocalPosition(), IsNear({3, 0, 0}));
-    EXPECT_THAT(child->Forward(), IsNear({1, 0, 0}));
-    EXPECT_THAT(child->LocalScale(), IsNear({2, 2, 2}));
+    EXPECT_THAT(child->LocalPosition(), IsAt(3, 0, 0));
+    EXPECT_THAT(child->Forward(), IsAt(1, 0, 0));
+    EXPECT_THAT(child->LocalScale(), IsAt(2, 2, 2));
     EXPECT_TRUE(parent->Children().empty());
 }
 
@@ -65,7 +65,7 @@ TEST(SceneTest, ARayThroughThePictureHitsTheNearestColliderUnderThatPoint)
 
     EXPECT_EQ(scene.RayCast(ray).value().node, near);
     near->SetColliderOn(false);
-    EXPECT_THAT(scene.RayCast(ray).value().point, IsNear(point));
+    EXPECT_THAT(scene.RayCast(ray).value().point, IsAt(0.4, -0.3, 3));
     far->SetActive(false);
     EXPECT_FALSE(scene.RayCast(ray));
 }

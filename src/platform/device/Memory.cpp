@@ -1,0 +1,25 @@
+#include "platform/device/Memory.h"
+
+#include <fstream>
+#include <limits>
+#include <string>
+
+namespace Helvard::Device {
+
+bool IsMemoryLow()
+{
+    std::ifstream figures("/proc/meminfo");
+    std::string name;
+    long long kilobytes = 0;
+    long long total = 0;
+    while (figures >> name >> kilobytes) {
+        if (name == "MemTotal:")
+            total = kilobytes;
+        else if (name == "MemAvailable:")
+            return kilobytes * 20 < total;
+        figures.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return false;
+}
+
+} // namespace Helvard::Device

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/ControllerBehaviour.h"
+#include "platform/core/Curve.h"
+#include "platform/graphics/Ray.h"
+#include "platform/graphics/StageCamera.h"
+#include "scene/camera/CameraRig.h"
+
+#include <QPointF>
+
+#include <functional>
+#include <optional>
+
+namespace Helvard::Controllers {
+
+/// The orbit camera of the 3D view: one finger turns it about the car, two zoom it. Angles are degrees.
+/// Needs the `Graphics::Stage` and the `ReflectionController`, whose box it circles.
+class CameraController final : public ControllerBehaviour<CameraController> {
+    Q_OBJECT
+
+public:
+    /// The box around the shown meshes of a component type; empty when there are none.
+    using BoundsSource = std::function<Graphics::Bounds(const QString& componentType)>;
+
+    CameraController();
+    /// Without one, no component can be focused.
+    void SetBoundsSource(BoundsSource source) { m_boundsOf = std::move(source); }
+
+    Graphics::StageCamera& MainCamera() { return m_camera; }
+    bool CameraActive() const { return m_camera.enabled; }
+    void SetCameraActive(bool active) { m_camera.enabled = active; }
+    /// While off, the last picture stays on the screen.
+    void TemporarilySwitchCamera(bool on) { m_camera.paused = !on; }
+
+    /// (yaw, pitch).
+    QVector2D TargetAngles() const { return m_rig.targetAngles; }
+    void SetTargetAngles(QVector2D angles) { m_rig.targetAngles = angles; }
+    float TargetZoom() const { return m_rig.targetZoom; }
+    void SetTargetZoom(float zoom) { m_rig.targetZoom = zoom; }
+    /// The point that the camera circles.
+    QVector3D TargetPosition() const;
+
+    void ResetRotation(bool snap = false);
+    void ResetZoom(bool snap = false);
+    void ResetFocus() { m_positionOverride.reset(); }
+
+    /// Turns towards a component type; false, and no change, when none of it is shown. `ignoreConstraints` keeps the
+    /// yaw towards what lies nearly above or below the centre. `overrideCurve` gives the largest pitch by relative
+    /// zoom until the next focus or reset.
+    bool FocusOnComponentType(const QString& type, bool ignoreConstraints = false, bool pivotToComponent = false,
+                              std::optional<Curve> overrideCurve = {});
+    /// For a component of the current design.
+    bool FocusOnComponent(const QString& componentId, bool ignoreConstraints = false);
+    bool ZoomOnComponentType(const QString& type);
+    bool ZoomOnComponent(const QString& componentId);
+
+    /// Slides the picture up, clear of the edit menu, and back.
+    void PlayVerticalOpenAnimation() { m_uiCameraMode = true; }
+    void PlayVerticalCloseAnimation() { m_uiCameraMode = false; }
+
+    /// The ray under a point of the window.
+    Graphics::Ray GetCameraRay(QPointF screenPoint) const;
+    /// While AR is in use, rays come from this camera. Set null before it ends.
+    void SetArCamera(const Graphics::Camera* camera) { m_arCamera = camera; }
+
+private:
+    void Update();
+    void ReadTouches();
+    std::optional<Graphics::Bounds> ShownBounds(const QString& type) const;
+
+    Graphics::StageCamera m_camera;
+    CameraRig m_rig{*m_camera.node};
+    BoundsSource m_boundsOf;
+    const Graphics::Camera* m_arCamera = nullptr;
+    std::optional<QVector3D> m_positionOverride;
+    bool m_validRotateTouchStarted = false;
+    bool m_uiCameraMode = false;
+    float m_shiftVelocity = 0;
+};
+
+} // namespace Helvard::Controllers

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Curve.h"
+#include "platform/graphics/Node.h"
+
+#include <QVector2D>
+#include <QVector3D>
+
+#include <optional>
+
+namespace Helvard::Controllers {
+
+/// The pivot that carries the orbit camera, and its smoothed motion towards the targets.
+/// Angles are (yaw, pitch) in degrees; the zoom is the camera's distance in metres.
+class CameraRig {
+public:
+    static constexpr QVector2D DefaultAngles{18, 3};
+    static constexpr float DefaultZoom = 5;
+    static constexpr float MaximumZoom = 20;
+
+    /// Mounts `camera` on the rig.
+    explicit CameraRig(Graphics::Node& camera);
+
+    /// The yaw does not wrap round.
+    QVector2D targetAngles = DefaultAngles;
+    float targetZoom = 1;
+    /// Replaces the rig's own curve of the largest pitch by relative zoom.
+    std::optional<Curve> pitchOverride;
+
+    /// The largest pitch, up or down, at the current zoom.
+    float PitchLimit() const;
+    /// Turns by a finger's movement in pixels, y down.
+    void Drag(QPointF movement);
+    /// Zooms by how many pixels two fingers have come closer.
+    void Pinch(float approach);
+    /// Takes the shorter way round to a yaw.
+    void TurnTowards(float yaw);
+
+    void SnapAngles();
+    void SnapZoom(float zoom) { m_zoom = zoom; }
+    /// Keeps the targets within their limits, and moves on towards them and towards `pivot`.
+    void Advance(QVector3D pivot, float deltaTime);
+
+private:
+    Graphics::NodePtr m_node = Graphics::Node::Create();
+    QVector2D m_angles = DefaultAngles;
+    QVector2D m_angleVelocities;
+    float m_zoom = 1;
+    float m_zoomVelocity = 0;
+    QVector3D m_positionVelocity;
+};
+
+} // namespace Helvard::Controllers

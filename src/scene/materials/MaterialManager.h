@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/definitions/MaterialDefinition.h"
+#include "platform/graphics/Material.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Helvard {
+
+/// Makes render materials from material definitions, one for all definitions that are equal and have the same hash.
+class MaterialManager {
+public:
+    /// In the development host, unfilled slots are magenta instead of grey.
+    explicit MaterialManager(bool editorDevelopmentSetup = false);
+
+    /// Null, with an error that names `caller`, when the definition's shader is unknown.
+    Graphics::MaterialPtr GetMaterial(const AssetDefinitions::MaterialDefinitionPtr& definition, const QString& caller);
+    void CleanUp() { m_materials.clear(); }
+
+    /// For slots that no definition fills.
+    const Graphics::MaterialPtr& DefaultMaterial() const { return m_defaultMaterial; }
+    const Graphics::MaterialPtr& OcclusionMaterial() const { return m_occlusionMaterial; }
+    /// For meshes that could not be found.
+    static const Graphics::MaterialPtr& EditorErrorMaterial();
+
+    /// Fades from bright magenta at phase 0 to black at 1.
+    static void AdjustErrorMaterialColor(const Graphics::MaterialPtr& material, float phase);
+
+private:
+    struct Cached {
+        AssetDefinitions::MaterialDefinitionPtr definition;
+        Graphics::MaterialPtr material;
+    };
+
+    std::unordered_multimap<std::int32_t, Cached> m_materials;
+    Graphics::MaterialPtr m_defaultMaterial;
+    Graphics::MaterialPtr m_occlusionMaterial;
+};
+
+} // namespace Helvard
