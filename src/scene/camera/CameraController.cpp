@@ -1,0 +1,180 @@
+#include "scene/camera/CameraController.h"
+
+#include "data/design/ComponentVisualization.h"
+#include "data/design/Design.h"
+#include "data/store/DataStore.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Guard.h"
+#include "platform/core/SmoothDamp.h"
+#include "platform/graphics/Stage.h"
+#include "platform/ui/Input.h"
+#include "scene/materials/ReflectionController.h"
+
+#include <QLineF>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Helvard::Controllers {
+
+using Graphics::Bounds;
+
+namespace {
+
+constexpr QColor Backdrop(0xEC, 0xEA, 0xE6);
+
+/// While the edit menu is open, the camera stands this much further back and the picture is this much higher, as a
+/// fraction of the screen.
+constexpr float UiZoomOffset = 1.6F;
+constexpr float MenuShift = -0.19F;
+constexpr float ShiftSmoothing = 0.12F;
+
+/// Read as an angle in degrees, it sets how tightly a zoom frames a component.
+constexpr float FocalLength = 50;
+
+Bounds CarBox()
+{
+    return ReflectionController::Instance().ReflectionBox();
+}
+
+/// At the default zoom the whole car is in the picture from every side, whatever its shape and the window's.
+float FittingFieldOfView(const Bounds& car, QSizeF screen)
+{
+    constexpr float ShareOfWidth = 0.94F;
+    constexpr float ShareOfHeight = 0.72F;
+    constexpr float Distance = CameraRig::DefaultZoom;
+
+    const float radius = std::min(std::hypot(car.Extents().x(), car.Extents().z()), Distance / 2);
+    const auto aspect = static_cast<float>(screen.width() / screen.height());
+    const float byWidth = radius / std::sqrt(Distance * Distance - radius * radius) / aspect / ShareOfWidth;
+    const float byHeight = car.Extents().y() / (Distance - radius) / ShareOfHeight;
+    return std::clamp(2 * qRadiansToDegrees(std::atan(std::max(byWidth, byHeight))), 30.0F, 80.0F);
+}
+
+std::optional<QString> TypeOfComponent(const QString& componentId)
+{
+    const Data::DesignPtr design = Data::DataStore::Instance().CurrentDesign();
+    const auto choice = design ? design->TryGetComponent(componentId) : nullptr;
+    return choice ? std::optional(choice->componentType) : std::nullopt;
+}
+
+} // namespace
+
+CameraController::CameraController()
+{
+    m_camera.clearColor = Backdrop;
+    auto* reflections = &ReflectionController::Instance();
+    Connect(reflections, &ReflectionController::ProbeStarted, this, [this] { TemporarilySwitchCamera(false); });
+    Connect(reflections, &ReflectionController::ProbeFinished, this, [this] { TemporarilySwitchCamera(true); });
+    Connect(&FrameLoop::Instance(), &FrameLoop::Update, this, &CameraController::Update);
+}
+
+void CameraController::Update()
+{
+    const float deltaTime = FrameLoop::Instance().DeltaTime();
+    if (CameraActive())
+        ReadTouches();
+    m_rig.Advance(TargetPosition(), deltaTime);
+    m_camera.fieldOfView = FittingFieldOfView(CarBox(), Graphics::Stage::Instance().ScreenSize());
+    m_camera.shift.setY(SmoothDamp(static_cast<float>(m_camera.shift.y()), m_uiCameraMode ? MenuShift : 0.0F,
+                                   m_shiftVelocity, ShiftSmoothing, deltaTime, 0.0005F));
+}
+
+void CameraController::ReadTouches()
+{
+    const UI::Input* input = UI::Input::Find();
+    if (!input)
+        return;
+    const std::vector<UI::Touch>& touches = input->Touches();
+
+    if (touches.size() != 1 || touches[0].phase == UI::TouchPhase::Ended ||
+        touches[0].phase == UI::TouchPhase::Canceled)
+        m_validRotateTouchStarted = false;
+    else if (touches[0].phase == UI::TouchPhase::Began)
+        m_validRotateTouchStarted = !touches[0].overUi;
+    else if (m_validRotateTouchStarted)
+        m_rig.Drag(touches[0].deltaPosition);
+
+    if (touches.size() == 2 && !touches[0].overUi && !touches[1].overUi) {
+        const QLineF now(touches[0].position, touches[1].position);
+        const QLineF before(now.p1() - touches[0].deltaPosition, now.p2() - touches[1].deltaPosition);
+        m_rig.Pinch(static_cast<float>(before.length() - now.length()));
+    }
+}
+
+QVector3D CameraController::TargetPosition() const
+{
+    return m_positionOverride.value_or(CarBox().Center());
+}
+
+void CameraController::ResetRotation(bool snap)
+{
+    m_rig.targetAngles = CameraRig::DefaultAngles;
+    m_rig.pitchOverride.reset();
+    if (snap)
+        m_rig.SnapAngles();
+}
+
+void CameraController::ResetZoom(bool snap)
+{
+    m_rig.targetZoom = CameraRig::DefaultZoom + (m_uiCameraMode ? UiZoomOffset : 0);
+    if (snap)
+        m_rig.SnapZoom(CameraRig::DefaultZoom);
+}
+
+std::optional<Bounds> CameraController::ShownBounds(const QString& type) const
+{
+    const Bounds bounds = m_boundsOf ? m_boundsOf(type) : Bounds{};
+    return bounds.Size().length() < 0.01F ? std::nullopt : std::optional(bounds);
+}
+
+bool CameraController::FocusOnComponentType(const QString& type, bool ignoreConstraints, bool pivotToComponent,
+                                            std::optional<Curve> overrideCurve)
+{
+    const std::optional<Bounds> bounds = ShownBounds(type);
+    if (!bounds)
+        return false;
+
+    const QVector3D direction = (bounds->Center() - CarBox().Center()).normalized();
+    const bool neutralYaw = std::abs(direction.y()) > 0.8F && !ignoreConstraints;
+    if (neutralYaw)
+        Log::Info(u"Using neutral yaw"_s);
+    m_rig.TurnTowards(neutralYaw ? 0 : qRadiansToDegrees(std::atan2(direction.x(), direction.z())));
+
+    const float pitch = -qRadiansToDegrees(std::asin(std::clamp(direction.y(), -1.0F, 1.0F)));
+    m_rig.targetAngles.setY(std::clamp(pitch, -m_rig.PitchLimit(), m_rig.PitchLimit()));
+    m_rig.pitchOverride = std::move(overrideCurve);
+    m_positionOverride = pivotToComponent ? std::optional(bounds->Center()) : std::nullopt;
+    return true;
+}
+
+bool CameraController::FocusOnComponent(const QString& componentId, bool ignoreConstraints)
+{
+    const std::optional<QString> type = TypeOfComponent(componentId);
+    return type && FocusOnComponentType(*type, ignoreConstraints);
+}
+
+bool CameraController::ZoomOnComponentType(const QString& type)
+{
+    const std::optional<Bounds> bounds = ShownBounds(type);
+    if (!bounds)
+        return false;
+    const float size = std::max({bounds->Size().x(), bounds->Size().y(), bounds->Size().z()});
+    m_rig.targetZoom = size / 2 + size / std::tan(qDegreesToRadians(FocalLength / 2));
+    return true;
+}
+
+bool CameraController::ZoomOnComponent(const QString& componentId)
+{
+    const std::optional<QString> type = TypeOfComponent(componentId);
+    return type && ZoomOnComponentType(*type);
+}
+
+Graphics::Ray CameraController::GetCameraRay(QPointF screenPoint) const
+{
+    const Graphics::Camera& camera = m_arCamera ? *m_arCamera : m_camera;
+    return camera.RayThrough(screenPoint, Graphics::Stage::Instance().ScreenSize());
+}
+
+} // namespace Helvard::Controllers
