@@ -4,14 +4,19 @@
 #include "platform/graphics/render/GpuDevice.h"
 #include "platform/graphics/render/ScenePass.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Helvard::Graphics {
 
 namespace {
 
-/// What reflections show through an opening in the car: a pale room, in the cube's encoding.
-constexpr QColor Outside(105, 105, 104);
+/// `ScenePass::Outside` as color.glsl encodes it for a cube.
+QColor OutsideInCube()
+{
+    const float level = std::sqrt(ScenePass::Outside / 4);
+    return QColor::fromRgbF(level, level, level);
+}
 
 const GpuTexture& ActivateTarget(GpuDevice& device, const TexturePtr& target)
 {
@@ -72,7 +77,7 @@ TexturePtr Renderer::RenderCube(const Scene& scene, QVector3D position, int edge
     for (int face = 0; face < Faces; ++face) {
         surface.BeginFace(face);
         ScenePass pass(*m_device, items, scene.Globals(), {{}, cube->Size()});
-        pass.Clear(Outside);
+        pass.Clear(OutsideInCube());
         pass.Draw(View::OfCubeFace(position, face), 0);
     }
     surface.GenerateMipmaps();

@@ -137,23 +137,30 @@ TEST_F(RendererTest, OffsetRotationTriplanarMappingAndContrastChangeTheAlbedo)
     EXPECT_EQ(Hue(ColorAt(upperLeft)), "grey");
 }
 
-TEST_F(RendererTest, AMirrorShowsHiddenThingsBeforeItAndNothingBehindIt)
+TEST_F(RendererTest, MirrorsAndPolishedWallsShowHiddenThingsBeforeThemAndNothingBehindThem)
 {
-    AddWall(Qt::white, Shader::Mirror);
     AddCube({0.8F, 1.2F, -0.5F}, Qt::red)->SetLayer(HiddenLayer);
     AddCube({-0.5F, 1.2F, 1.5F}, Qt::green);
     AddCube({0, 0.7F, 0.5F}, Qt::blue);
+    const NodePtr mirror = AddWall(Qt::white, Shader::Mirror);
+    const NodePtr steel = Add(Mesh::Box({{-1, -1, 0}, {1, 1, 0.02F}}), {0, 1.2F, 1}, Qt::white);
+    Look(steel).SetFloat(Property::Metallic, 1);
+    Look(steel).SetFloat(Property::Roughness, 0.04F);
 
-    EXPECT_EQ(Hue(ColorAt({0.8F, 1.2F, 2.25F})), "red");
-    EXPECT_EQ(Hue(ColorAt({-0.5F, 1.3F, 1.25F})), "grey");
-    EXPECT_EQ(Hue(ColorAt({0, 0.7F, 0.25F})), "blue");
+    for (const NodePtr& shown : {mirror, steel}) {
+        mirror->SetActive(shown == mirror);
+        steel->SetActive(shown == steel);
+        EXPECT_EQ(Hue(ColorAt({0.8F, 1.2F, 2.25F})), "red");
+        EXPECT_EQ(Hue(ColorAt({-0.5F, 1.3F, 1.25F})), "grey");
+        EXPECT_EQ(Hue(ColorAt({0, 0.7F, 0.25F})), "blue");
+    }
 }
 
-TEST_F(RendererTest, PolishedMetalReflectsTheProbeWhereThingsStand)
+TEST_F(RendererTest, SatinMetalReflectsTheProbeWhereThingsStand)
 {
     Material& steel = Look(AddWall(Qt::white));
     steel.SetFloat(Property::Metallic, 1);
-    steel.SetFloat(Property::Roughness, 0);
+    steel.SetFloat(Property::Roughness, 0.1F);
     EXPECT_GT(ColorAt({0, 1.2F, 1}).lightness(), 120) << "not black before the probe has been drawn";
 
     const NodePtr front = AddWall(Qt::white, Shader::Main, -1);

@@ -15,16 +15,20 @@ constexpr GLuint InsideMirror = 2;
 
 constexpr QRectF WholePicture(-1, -1, 2, 2);
 
-Plane PlaneOf(const DrawItem& mirror)
+const MaterialPtr& Colorless()
 {
-    const Vertex& vertex = mirror.mesh->Vertices()[mirror.mesh->SlotTriangles()[mirror.slot].front()];
-    const QVector3D normal = mirror.world.inverted().transposed().mapVector(vertex.normal).normalized();
-    return {normal, QVector3D::dotProduct(normal, mirror.world.map(vertex.position))};
+    static const MaterialPtr Shared = std::make_shared<Material>(Shader::Stencil);
+    return Shared;
 }
 
-bool Coincide(const Plane& a, const Plane& b)
+/// The colour of a mirror where it shows nothing of the scene.
+MaterialPtr EmptyImage(const FlatMirror& mirror)
 {
-    return QVector3D::dotProduct(a.normal, b.normal) > 0.9999F && std::abs(a.distance - b.distance) < 0.001F;
+    const auto encoded = [](float tint) { return std::pow(tint * ScenePass::Outside, 1 / 2.2F); };
+    auto material = std::make_shared<Material>(Shader::Unlit);
+    material->SetVector(Property::BaseColor,
+                        {encoded(mirror.tint.x()), encoded(mirror.tint.y()), encoded(mirror.tint.z()), 1});
+    return material;
 }
 
 } // namespace
@@ -61,13 +65,13 @@ void ScenePass::DrawBackground(const TexturePtr& picture)
 
 void ScenePass::Draw(const View& view, LayerMask mirrorLayers)
 {
-    const Queues queues = Sort(view, WholePicture);
+    Queues queues = Sort(view, WholePicture);
+    const std::vector<MirrorGroup> mirrors =
+        mirrorLayers != 0 ? TakeMirrors(queues.opaque, view) : std::vector<MirrorGroup>();
     DrawOccluders(queues.occluders, view);
     DrawSurfaces(queues.opaque, view, 0);
-    if (mirrorLayers == 0)
-        DrawSurfaces(queues.mirrors, view, 0);
-    else
-        DrawMirrors(queues.mirrors, view, mirrorLayers);
+    for (const MirrorGroup& group : mirrors)
+        DrawMirrorImage(group, view, mirrorLayers);
     DrawBlended(queues.blended, view, 0);
 }
 
@@ -85,8 +89,8 @@ ScenePass::Queues ScenePass::Sort(const View& view, const QRectF& window) const
     for (const DrawItem* item : visible) {
         switch (item->ItemShader()) {
         case Shader::Stencil: queues.occluders.push_back(item); break;
-        case Shader::Main: queues.opaque.push_back(item); break;
-        case Shader::Mirror: queues.mirrors.push_back(item); break;
+        case Shader::Main:
+        case Shader::Mirror: queues.opaque.push_back(item); break;
         case Shader::Transparent:
         case Shader::Unlit: queues.blended.push_back(item); break;
         }
@@ -100,7 +104,7 @@ void ScenePass::DrawOccluders(const Items& items, const View& view)
     m_gl.glStencilFunc(GL_ALWAYS, BehindOccluder, 0);
     m_gl.glStencilMask(BehindOccluder);
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    DrawAll(items, view);
+    DrawShapes(items, Colorless(), view);
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     SetColorWrites(true);
 }
@@ -125,21 +129,28 @@ void ScenePass::DrawBlended(Items items, const View& view, GLuint requiredBits)
     m_gl.glDisable(GL_BLEND);
 }
 
-void ScenePass::DrawMirrors(Items mirrors, const View& view, LayerMask mirrorLayers)
+std::vector<ScenePass::MirrorGroup> ScenePass::TakeMirrors(Items& opaque, const View& view)
 {
-    while (!mirrors.empty()) {
-        const Plane plane = PlaneOf(*mirrors.back());
-        const auto sharing = std::partition(mirrors.begin(), mirrors.end() - 1,
-                                            [&](const DrawItem* item) { return !Coincide(PlaneOf(*item), plane); });
-        if (plane.SignedDistance(view.eye) > 0)
-            DrawMirrorImage({sharing, mirrors.end()}, plane, view, mirrorLayers);
-        mirrors.erase(sharing, mirrors.end());
+    std::vector<MirrorGroup> groups;
+    Items others;
+    for (const DrawItem* item : opaque) {
+        const std::optional<FlatMirror> mirror = FlatMirror::Of(*item, view.eye);
+        const auto matches = [&](const MirrorGroup& group) { return group.mirror.Matches(*mirror); };
+        if (!mirror)
+            others.push_back(item);
+        else if (const auto group = std::ranges::find_if(groups, matches); group != groups.end())
+            group->glass.push_back(item);
+        else
+            groups.push_back({*mirror, {item}});
     }
+    opaque = std::move(others);
+    return groups;
 }
 
 /// Marks where the glass is seen, draws the mirrored scene there, and puts the glass's own depth back.
-void ScenePass::DrawMirrorImage(const Items& glass, const Plane& plane, const View& view, LayerMask mirrorLayers)
+void ScenePass::DrawMirrorImage(const MirrorGroup& group, const View& view, LayerMask mirrorLayers)
 {
+    const Items& glass = group.glass;
     QRectF window;
     for (const DrawItem* item : glass)
         window |= view.Footprint(item->bounds);
@@ -148,17 +159,16 @@ void ScenePass::DrawMirrorImage(const Items& glass, const Plane& plane, const Vi
     m_gl.glStencilFunc(GL_ALWAYS, InsideMirror, 0);
     m_gl.glStencilMask(InsideMirror);
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    DrawAll(glass, view);
+    DrawShapes(glass, EmptyImage(group.mirror), view);
 
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     m_gl.glDepthRangef(1, 1);
     OverwriteDepth(glass, view);
     m_gl.glDepthRangef(0, 1);
 
-    const View image = view.InMirror(plane, mirrorLayers);
+    const View image = view.InMirror(group.mirror, mirrorLayers);
     const Queues queues = Sort(image, window);
     DrawSurfaces(queues.opaque, image, InsideMirror);
-    DrawSurfaces(queues.mirrors, image, InsideMirror);
     DrawBlended(queues.blended, image, InsideMirror);
 
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
@@ -169,23 +179,21 @@ void ScenePass::DrawMirrorImage(const Items& glass, const Plane& plane, const Vi
 
 void ScenePass::OverwriteDepth(const Items& glass, const View& view)
 {
-    const auto colorless = std::make_shared<Material>(Shader::Stencil);
     SetColorWrites(false);
     m_gl.glStencilFunc(GL_EQUAL, InsideMirror, InsideMirror);
     m_gl.glDepthFunc(GL_ALWAYS);
-    for (const DrawItem* item : glass) {
-        DrawItem shape = *item;
-        shape.material = colorless;
-        m_device.Draw(shape, view, m_globals);
-    }
+    DrawShapes(glass, Colorless(), view);
     m_gl.glDepthFunc(GL_LEQUAL);
     SetColorWrites(true);
 }
 
-void ScenePass::DrawAll(const Items& items, const View& view)
+void ScenePass::DrawShapes(const Items& items, const MaterialPtr& material, const View& view)
 {
-    for (const DrawItem* item : items)
-        m_device.Draw(*item, view, m_globals);
+    for (const DrawItem* item : items) {
+        DrawItem shape = *item;
+        shape.material = material;
+        m_device.Draw(shape, view, m_globals);
+    }
 }
 
 void ScenePass::SetColorWrites(bool on)

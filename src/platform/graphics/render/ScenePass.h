@@ -14,6 +14,9 @@ namespace Helvard::Graphics {
 /// Draws a scene into an area of the bound framebuffer, in the order that its shaders need.
 class ScenePass {
 public:
+    /// What reflections show through an opening in the car: a pale room, in linear light.
+    static constexpr float Outside = 0.68F;
+
     /// `area` is in pixels, with y up.
     ScenePass(GpuDevice& device, const DrawList& items, const ShaderValues& globals, const QRect& area);
 
@@ -25,11 +28,15 @@ public:
 private:
     using Items = std::vector<const DrawItem*>;
 
+    struct MirrorGroup {
+        FlatMirror mirror;
+        Items glass;
+    };
+
     /// The items that a view sees, by how they are drawn, each list from near to far.
     struct Queues {
         Items occluders;
         Items opaque;
-        Items mirrors;
         Items blended;
     };
 
@@ -37,10 +44,10 @@ private:
     void DrawOccluders(const Items& items, const View& view);
     void DrawSurfaces(const Items& items, const View& view, GLuint requiredBits);
     void DrawBlended(Items items, const View& view, GLuint requiredBits);
-    void DrawMirrors(Items mirrors, const View& view, LayerMask mirrorLayers);
-    void DrawMirrorImage(const Items& glass, const Plane& plane, const View& view, LayerMask mirrorLayers);
+    static std::vector<MirrorGroup> TakeMirrors(Items& opaque, const View& view);
+    void DrawMirrorImage(const MirrorGroup& group, const View& view, LayerMask mirrorLayers);
     void OverwriteDepth(const Items& glass, const View& view);
-    void DrawAll(const Items& items, const View& view);
+    void DrawShapes(const Items& items, const MaterialPtr& material, const View& view);
     void SetColorWrites(bool on);
     void Confine(const QRectF& window);
 

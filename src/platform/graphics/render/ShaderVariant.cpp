@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -81,6 +82,13 @@ ShaderVariant ShaderVariant::For(const Material& material, const ShaderValues& g
     switches[TransparentBit] = shader == Shader::Transparent;
     switches[ReflectionBit] = lit && globals.FindTexture(Global::Reflection);
     return {lit, static_cast<std::uint32_t>(switches.to_ulong()), lit ? AnisotropyTaps(material, globals) : 0};
+}
+
+bool ShaderVariant::IsPatterned(const Material& material)
+{
+    return std::ranges::any_of(MapSwitches, [&](const MapSwitch& map) {
+        return map.property != Property::LightMap && map.property != Property::AoMap && Uses(material, map);
+    });
 }
 
 QByteArray ShaderVariant::VertexSource(bool es)

@@ -17,6 +17,8 @@ struct ShaderVariant {
     int anisotropyTaps = 0;
 
     static ShaderVariant For(const Material& material, const ShaderValues& globals);
+    /// Whether a map varies the material's look, other than by the light that falls on it.
+    static bool IsPatterned(const Material& material);
 
     static QByteArray VertexSource(bool es);
     QByteArray FragmentSource(bool es) const;

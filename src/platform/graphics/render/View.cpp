@@ -9,9 +9,6 @@ namespace Helvard::Graphics {
 
 namespace {
 
-/// Silvered glass swallows a little light, least of it green; that is how the eye tells a mirror from an opening.
-constexpr QVector3D MirrorTint{0.80F, 0.85F, 0.84F};
-
 QMatrix4x4 ReflectionIn(const Plane& plane)
 {
     QMatrix4x4 matrix;
@@ -57,16 +54,17 @@ View View::OfCubeFace(QVector3D position, int face)
     return view;
 }
 
-View View::InMirror(const Plane& mirror, LayerMask mirrorLayers) const
+View View::InMirror(const FlatMirror& mirror, LayerMask mirrorLayers) const
 {
-    const QMatrix4x4 reflection = ReflectionIn(mirror);
+    const Plane& plane = mirror.plane;
+    const QMatrix4x4 reflection = ReflectionIn(plane);
     View view = *this;
     view.toEye = toEye * reflection;
-    view.projection = WithNearPlane(projection, QVector4D(mirror.normal, -mirror.distance) * view.toEye.inverted());
+    view.projection = WithNearPlane(projection, QVector4D(plane.normal, -plane.distance) * view.toEye.inverted());
     view.eye = reflection.map(eye);
     view.layers = mirrorLayers;
     view.flipped = !flipped;
-    view.tint = tint * MirrorTint;
+    view.tint = tint * mirror.tint;
     return view;
 }
 

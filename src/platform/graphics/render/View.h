@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/Plane.h"
+#include "platform/graphics/render/FlatMirror.h"
 
 #include <QMatrix4x4>
 #include <QRectF>
@@ -25,7 +25,7 @@ struct View {
     static View OfCubeFace(QVector3D position, int face);
 
     /// What this view sees in a mirror, without whatever lies behind the mirror.
-    View InMirror(const Plane& mirror, LayerMask mirrorLayers) const;
+    View InMirror(const FlatMirror& mirror, LayerMask mirrorLayers) const;
     /// The part of the picture that a box may cover, from -1 to 1 with y up; empty when it is out of sight.
     QRectF Footprint(const Bounds& bounds) const;
 };
