@@ -1,0 +1,16 @@
+import QtQuick
+import Helvard.Platform
+
+// What the window shows, from back to front. The composition root finds the parts by name.
+Item {
+    anchors.fill: parent
+
+    SceneViewport {
+        anchors.fill: parent
+    }
+
+    Item {
+        objectName: "screens"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,29 @@
+#include "shell/wiring/Wiring.h"
+
+#include "app/localization/LocalizationController.h"
+#include "app/services/HapticsController.h"
+#include "app/services/OverlayController.h"
+#include "app/services/ToastController.h"
+#include "app/services/TransitionController.h"
+#include "app/views/InputController.h"
+#include "data/store/DataStore.h"
+
+namespace Helvard::Shell {
+
+using namespace Controllers;
+
+void WireApp(Services& services, const LaunchOptions& options)
+{
+    services.Add<AppController>(options.setup);
+    services.Add<InputController>();
+    services.Add<LocalizationController>();
+
+    services.Add<ToastController>();
+    services.Add<OverlayController>();
+    services.Add<TransitionController>();
+    services.Add<HapticsController>();
+
+    services.Add<Data::DataStore>();
+}
+
+} // namespace Helvard::Shell

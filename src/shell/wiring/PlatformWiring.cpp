@@ -1,0 +1,22 @@
+#include "shell/wiring/Wiring.h"
+
+#include "platform/core/Settings.h"
+#include "platform/graphics/Stage.h"
+#include "platform/io/AppFolders.h"
+#include "platform/io/HttpClient.h"
+#include "platform/io/Preferences.h"
+
+namespace Helvard::Shell {
+
+void WirePlatform(Services& services, const LaunchOptions& options, const Clock& clock)
+{
+    services.Add<Settings>(options.settings);
+    const auto& folders = services.Add<AppFolders>(options.dataFolder);
+    services.Add<Preferences>(folders.Data());
+    services.Add<FrameLoop>(clock);
+    services.Add<HttpClient>();
+    services.Add<Graphics::Stage>();
+    services.Add<UI::Window>(options.windowSize);
+}
+
+} // namespace Helvard::Shell
