@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationController.h"
 #include "app/services/HapticsController.h"
+#include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
 #include "app/services/ToastController.h"
 #include "app/services/TransitionController.h"
@@ -22,6 +23,7 @@ void WireApp(Services& services, const LaunchOptions& options)
     services.Add<OverlayController>();
     services.Add<TransitionController>();
     services.Add<HapticsController>();
+    services.Add<NetworkUiMessageController>();
 
     services.Add<Data::DataStore>();
 }

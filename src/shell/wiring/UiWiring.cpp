@@ -12,7 +12,8 @@ void WireUi(Services& services)
     QQmlComponent* main = window.LoadTemplate(u"Helvard.Shell"_s, u"Main"_s);
     QQuickItem& root = services.Adopt(std::unique_ptr<QQuickItem>(UI::Instantiate(main, window.contentItem())));
 
-    services.Add<UI::ViewController>(UI::FindItem(root, u"screens"_s), Data::DataStore::Instance(), LoadScreens(window));
+    services.Add<UI::ViewController>(UI::FindItem(root, u"screens"_s), Data::DataStore::Instance(),
+                                     LoadScreens(window));
 }
 
 } // namespace Helvard::Shell
