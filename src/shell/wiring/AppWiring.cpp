@@ -8,6 +8,7 @@
 #include "app/services/TransitionController.h"
 #include "app/views/InputController.h"
 #include "data/store/DataStore.h"
+#include "rules/RulesController.h"
 
 namespace Helvard::Shell {
 
@@ -26,6 +27,7 @@ void WireApp(Services& services, const LaunchOptions& options)
     services.Add<NetworkUiMessageController>();
 
     services.Add<Data::DataStore>();
+    services.Add<RulesController>();
 }
 
 } // namespace Helvard::Shell

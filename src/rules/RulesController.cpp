@@ -1,0 +1,93 @@
+#include "rules/RulesController.h"
+
+#include "data/catalogue/Product.h"
+#include "data/store/DataStore.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Log.h"
+#include "rules/design/DesignLookups.h"
+#include "rules/design/OptionRules.h"
+#include "rules/service/RuleFileLoader.h"
+#include "rules/service/RuleLibrary.h"
+
+namespace Helvard::Controllers {
+
+using namespace Data;
+using JsonLogic::Value;
+
+namespace {
+
+/// These rules branch on TESTING, and a data object holds the variables of one branch only.
+bool IsAskedBySubset(RuleType type)
+{
+    return type == RuleType::indiaFinishExceptions || type == RuleType::ceilings;
+}
+
+} // namespace
+
+RulesController::RulesController() : m_library(std::make_unique<RuleLibrary>()) {}
+
+RulesController::~RulesController() = default;
+
+QStringList RulesController::RuleFiles()
+{
+    const RulesController* controller = Find();
+    QStringList files = controller ? controller->m_library->CurrentReleases() : RuleLibrary::BuiltInReleases();
+    for (QString& file : files)
+        file = RuleSet::FileNameFor(file);
+    return files;
+}
+
+void RulesController::AddRuleSet(RuleSet ruleSet)
+{
+    m_library->Add(std::move(ruleSet));
+}
+
+const RuleSet* RulesController::GetRuleSet(const Product& product) const
+{
+    return m_library->GetRuleSet(product);
+}
+
+const RuleSet* RulesController::GetRuleSet(const IDataContext& context) const
+{
+    return GetRuleSet(DesignLookups::RequireSelectedProduct(context));
+}
+
+bool RulesController::IsComponentVisualizationFinishValid(const ComponentVisualization& choice, const Product& product)
+{
+    return Rules::IsComponentVisualizationFinishValid(choice, product);
+}
+
+bool RulesController::Allows(const Product& product, RuleType type, const Value& parameters) const
+{
+    const RuleSet* ruleSet = GetRuleSet(product);
+    const ProductRule* rule = ruleSet ? ruleSet->GetRule(type) : nullptr;
+    if (!rule)
+        return true;
+    WarnOfMissingVariables(type, parameters);
+    return rule->Evaluate(parameters, true);
+}
+
+Value RulesController::Ask(const Product& product, RuleType type, const Value& parameters) const
+{
+    const RuleSet* ruleSet = GetRuleSet(product);
+    if (!ruleSet)
+        return {};
+    const ProductRule* rule = ruleSet->GetRule(type);
+    if (!rule)
+        throw Failure(u"%1 has no rule %2"_s.arg(ruleSet->FilePath(), ToString(type)));
+    WarnOfMissingVariables(type, parameters);
+    return rule->EvaluateUnsanitized(parameters);
+}
+
+void RulesController::WarnOfMissingVariables(RuleType type, const Value& parameters) const
+{
+    const DataStore* store = DataStore::Find();
+    const ProductPtr selected = store ? store->SelectedProduct() : nullptr;
+    if (!selected || IsAskedBySubset(type))
+        return;
+    const RuleSet* ruleSet = m_library->FindRuleSet(*selected);
+    if (const ProductRule* rule = ruleSet ? ruleSet->FindRule(type) : nullptr)
+        rule->Variables().HasMissingVariables(parameters, type);
+}
+
+} // namespace Helvard::Controllers

@@ -1,0 +1,46 @@
+#include "rules/service/ProductRule.h"
+
+#include "platform/core/Log.h"
+#include "rules/jsonlogic/Conversions.h"
+#include "rules/jsonlogic/EvaluationError.h"
+#include "rules/service/RulesEvaluator.h"
+
+using JsonLogic::EvaluationError;
+using JsonLogic::TextForm;
+using JsonLogic::Value;
+
+namespace Helvard::Data {
+
+ProductRule::ProductRule(QString name, const nlohmann::ordered_json& rule)
+    : m_name(std::move(name)), m_tree(RulesEvaluator().Compile(rule)), m_variables(rule)
+{
+}
+
+Value ProductRule::EvaluateUnsanitized(const Value& parameters) const
+{
+    try {
+        return RulesEvaluator().Apply(m_tree, parameters);
+    } catch (const EvaluationError& error) {
+        Log::Error(u"Couldn't evaluate rule %1: %2"_s.arg(m_name, QString::fromUtf8(error.what())));
+        throw;
+    }
+}
+
+bool ProductRule::Evaluate(const Value& parameters, bool defaultValue) const
+{
+    QString problem;
+    try {
+        const Value result = EvaluateUnsanitized(parameters);
+        if (const bool* answer = result.IfBoolean())
+            return *answer;
+        problem = result.IsNull() ? u"Evaluation resulted in null object for %1"_s.arg(m_name)
+                                  : u"Evaluation resulted in wrong type for %1(Result: %2 Expected: boolean"_s.arg(
+                                        m_name, QLatin1StringView(result.KindName()));
+    } catch (const EvaluationError&) {
+        problem = u"Couldn't evaluate rule %1"_s.arg(m_name);
+    }
+    Log::Error(u"%1 using default %2 (Params: %3)"_s.arg(problem, TextForm(defaultValue), TextForm(parameters)));
+    return defaultValue;
+}
+
+} // namespace Helvard::Data

@@ -1,0 +1,41 @@
+#include "rules/service/RuleSet.h"
+
+#include "platform/core/Failure.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Helvard::Data {
+
+RuleSet::RuleSet(QByteArray rawJson, QString release) : m_release(std::move(release)), m_rawJson(std::move(rawJson))
+{
+    const nlohmann::ordered_json document = Json::ParseDocument(m_rawJson);
+    if (!document.is_object())
+        throw Failure(u"%1 is not a JSON object"_s.arg(FilePath()));
+    for (const auto& [header, rule] : document.items()) {
+        const QString name = QString::fromStdString(header);
+        m_rules.try_emplace(name, name, rule);
+    }
+}
+
+QString RuleSet::FileNameFor(const QString& release)
+{
+    return u"rules_%1.json"_s.arg(release);
+}
+
+const ProductRule* RuleSet::GetRule(RuleType ruleType) const
+{
+    const ProductRule* rule = FindRule(ruleType);
+    if (!rule)
+        Log::Error(u"Couldn't find a rule under the header %1"_s.arg(Data::ToString(ruleType)));
+    return rule;
+}
+
+const ProductRule* RuleSet::FindRule(RuleType ruleType) const
+{
+    const auto found = m_rules.find(Data::ToString(ruleType));
+    return found == m_rules.end() ? nullptr : &found->second;
+}
+
+} // namespace Helvard::Data
