@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Helvard::Data {
+struct UserSettings;
+} // namespace Helvard::Data
+
+namespace Helvard::Controllers {
+
+/// The user's settings and the app's bookkeeping in the stored preferences. What takes no argument works on the data
+/// store. A save answers false, after an error line, when the preferences could not be written.
+class UserPreferences {
+public:
+    /// The choices of onboarding; the prompt bookkeeping has saves of its own.
+    static bool SaveUserSettings(const Data::UserSettings& settings);
+    /// Resolves the stored ids against the data store's roles and countries, which must be set by then.
+    static Data::UserSettings LoadUserSettings();
+
+    /// The two prompt times are stored as floats, and so come back rounded to 128 seconds.
+    static bool SaveLastUpdatePromptTime();
+    static bool SaveLastReviewRequestInfo();
+
+    static bool SaveLatestVersionInfo();
+    /// The installed version stands in while none is stored.
+    static void LoadLastVersionInfo();
+
+    /// `level` is the number of a graphics quality.
+    static bool SaveGraphicsLevel(int level);
+    static int LoadGraphicsLevel(int defaultLevel);
+};
+
+} // namespace Helvard::Controllers
