@@ -1,5 +1,6 @@
 #include "app/persistence/UserPreferences.h"
 
+#include "app/diagnostics/QualityController.h"
 #include "data/store/DataStore.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Log.h"
@@ -89,15 +90,19 @@ void UserPreferences::LoadLastVersionInfo()
         Preferences::Instance().GetString(DataStore::LATEST_VERSION_KEYWORD, BuildInfo::Version()));
 }
 
-bool UserPreferences::SaveGraphicsLevel(int level)
+bool UserPreferences::SaveGraphicsSettings()
 {
+    const auto level = static_cast<int>(QualityController::Instance().CurrentQuality());
     Preferences::Instance().SetInt(UserSettings::GRAPHICS_QUALITY_KEYWORD, level);
     return Preferences::Instance().Save();
 }
 
-int UserPreferences::LoadGraphicsLevel(int defaultLevel)
+void UserPreferences::LoadGraphicsSettings()
 {
-    return Preferences::Instance().GetInt(UserSettings::GRAPHICS_QUALITY_KEYWORD, defaultLevel);
+    QualityController& quality = QualityController::Instance();
+    const int level = Preferences::Instance().GetInt(UserSettings::GRAPHICS_QUALITY_KEYWORD, -1);
+    const bool valid = level >= static_cast<int>(Quality::VeryLow) && level <= static_cast<int>(Quality::Insane);
+    quality.SetCurrentQuality(valid ? static_cast<Quality>(level) : quality.DefaultQuality());
 }
 
 } // namespace Helvard::Controllers

@@ -23,9 +23,9 @@ public:
     /// The installed version stands in while none is stored.
     static void LoadLastVersionInfo();
 
-    /// `level` is the number of a graphics quality.
-    static bool SaveGraphicsLevel(int level);
-    static int LoadGraphicsLevel(int defaultLevel);
+    /// These two work on the quality service. Its default level stands in while no valid one is stored.
+    static bool SaveGraphicsSettings();
+    static void LoadGraphicsSettings();
 };
 
 } // namespace Helvard::Controllers

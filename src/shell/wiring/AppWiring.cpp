@@ -1,6 +1,7 @@
 #include "shell/wiring/Wiring.h"
 
 #include "app/localization/LocalizationController.h"
+#include "app/persistence/SaveController.h"
 #include "app/services/HapticsController.h"
 #include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
@@ -27,6 +28,7 @@ void WireApp(Services& services, const LaunchOptions& options)
     services.Add<NetworkUiMessageController>();
 
     services.Add<Data::DataStore>();
+    services.Add<SaveController>();
     services.Add<RulesController>();
 }
 
