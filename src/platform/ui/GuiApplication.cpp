@@ -9,6 +9,7 @@ namespace {
 /// Sets what Qt reads while its application object is being made.
 int& Prepared(int& argc)
 {
+    Log::AdoptQtMessages();
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -22,7 +23,6 @@ int& Prepared(int& argc)
 GuiApplication::GuiApplication(int& argc, char** argv) : QGuiApplication(Prepared(argc), argv)
 {
     setApplicationDisplayName(u"Helvard"_s);
-    Log::AdoptQtMessages();
 }
 
 bool GuiApplication::HasDisplay()

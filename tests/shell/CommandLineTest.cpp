@@ -1,0 +1,78 @@
+#include "platform/io/Files.h"
+#include "shell/LaunchOptions.h"
+#include "support/Printers.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace Helvard::Shell {
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Outcome RunApp(const QStringList& arguments, bool withDisplay = true)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!withDisplay) {
+        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+    }
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s, arguments);
+    EXPECT_TRUE(app.waitForFinished(120'000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    return {app.exitCode(), app.readAllStandardOutput(), app.readAllStandardError()};
+}
+
+TEST(CommandLine, ReadsEveryOption)
+{
+    const LaunchOptions options = ParseCommandLine(
+        u"helvard --data-dir d --size 820x1180 --config :/settings.json --development-host https://x/share/1"_s.split(
+            u' '));
+    EXPECT_EQ(options.dataFolder, u"d"_s);
+    EXPECT_EQ(options.windowSize, QSize(820, 1180));
+    EXPECT_EQ(options.settings, Files::Read(u":/settings.json"_s));
+    EXPECT_EQ(options.setup, Setup::DevelopmentHost);
+    EXPECT_EQ(options.link, u"https://x/share/1"_s);
+}
+
+TEST(CommandLine, HelpNeedsNoDisplay)
+{
+    const Outcome outcome = RunApp({u"--help"_s}, false);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.output.contains("--data-dir"));
+    EXPECT_TRUE(RunApp({}, false).errors.contains("no display"));
+}
+
+TEST(CommandLine, BadInputEndsTheProgramWithOneLine)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"settings.json"_s);
+    Files::Write(file, R"({"backEnd": {"secret": "hunter2)");
+
+    const std::pair<QStringList, const char*> cases[] = {
+        {{u"--frobnicate"_s}, "Unknown option"},
+        {{u"--size"_s, u"0x0"_s}, "not a window size"},
+        {{u"--config"_s, file + u".missing"_s}, "cannot be read"},
+        {{u"--config"_s, file}, "not a JSON object"},
+        {{u"--data-dir"_s, file + u"/inside"_s}, "cannot be written"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        const Outcome outcome = RunApp(arguments);
+        SCOPED_TRACE(outcome.errors.toStdString());
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_TRUE(outcome.errors.contains(complaint));
+        EXPECT_EQ(outcome.errors.count('\n'), 1);
+        EXPECT_FALSE(outcome.errors.contains("hunter2"));
+    }
+}
+
+} // namespace
+} // namespace Helvard::Shell
