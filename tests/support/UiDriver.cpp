@@ -69,14 +69,19 @@ void Reveal(QQuickItem& item)
 }
 
 /// Whether a press on `target` counts as one on `item`: a control, a part of it, or the area that takes its presses.
-bool Serves(const QQuickItem& target, const QQuickItem& item)
+bool Serves(const QQuickItem& target, QQuickItem& item, QPointF position)
 {
     if (&target == &item || item.isAncestorOf(&target))
         return true;
-    if (UI::IsScrollList(target))
-        return false;
     const QQuickItem* control = target.inherits("QQuickMouseArea") ? target.parentItem() : &target;
-    return control->isAncestorOf(&item);
+    if (UI::IsScrollList(target) || !control->isAncestorOf(&item))
+        return false;
+
+    // When the item's own branch would have taken the press, the target covers it.
+    QQuickItem* branch = &item;
+    while (branch->parentItem() != control)
+        branch = branch->parentItem();
+    return branch == &target || !UI::PressTargetAt(*branch, position);
 }
 
 void SendTouches(const std::vector<QLineF>& fingers, qreal progress, QEventPoint::State state, double now)
@@ -241,7 +246,7 @@ bool UiDriver::CanPress(QQuickItem& item) const
     UI::LayOutNow(Root());
     Reveal(item);
     const QQuickItem* target = UI::PressTargetAt(Root(), CentreOf(item));
-    return target && Serves(*target, item) && Root().contains(CentreOf(item));
+    return target && Serves(*target, item, CentreOf(item)) && Root().contains(CentreOf(item));
 }
 
 void UiDriver::Stroke(const std::vector<QLineF>& fingers, int frames)

@@ -4,7 +4,6 @@
 #include "platform/ui/Screen.h"
 #include "support/TestWindow.h"
 
-#include <QQmlProperty>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,10 +108,9 @@ TEST_F(WindowTest, TheDriverScrollsTypesAndRefusesWhatAUserCouldNotPress)
 TEST_F(WindowTest, AnimationsRunOnTheVirtualClock)
 {
     const auto root = Show("import QtQuick; Item { Behavior on x { NumberAnimation { duration: 10000 } } }");
-    root->setProperty("x", 100);
-    QQmlProperty(root.get(), u"x"_s).write(200);
+    root->setProperty("x", 200);
     time.Advance(5);
-    EXPECT_NEAR(root->x(), 150, 2);
+    EXPECT_NEAR(root->x(), 100, 2);
 }
 
 TEST_F(WindowTest, TabletsAreLargeAndNotSlim)
