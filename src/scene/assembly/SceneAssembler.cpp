@@ -1,0 +1,139 @@
+#include "scene/assembly/SceneAssembler.h"
+
+#include "data/constants/DataConstants.h"
+#include "data/design/Design.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "scene/assembly/CarVisuals.h"
+#include "scene/assembly/VisualizationException.h"
+#include "scene/assets/AssetManager.h"
+#include "scene/blueprint/Blueprint.h"
+#include "scene/pieces/RailAdjustment.h"
+
+#include <algorithm>
+
+namespace Helvard {
+
+using namespace AssetDefinitions;
+using Visualization::VisualizationObject;
+
+namespace {
+
+Graphics::NodePtr CreateNode(const MeshDefinition& mesh, const Data::Design& design)
+{
+    const auto& assets = Assets::AssetManager::Instance();
+    if (DataConstants::ComponentType::IsWall(mesh.ComponentType()) && !mesh.partName.isEmpty())
+        return assets.GetSplitWallPiece(mesh.partName, Require(mesh.parentDefinition, "wall of a panel"), design);
+    return assets.GetMeshInstance(mesh);
+}
+
+} // namespace
+
+void SceneAssembler::Create3DVisualization(const Blueprint& blueprint)
+{
+    if (blueprint.modelDefinitions.empty()) {
+        Log::Error(u"Creating 3D visualization from a blueprint with no visuals!!!"_s);
+        return;
+    }
+    const Data::Design& design = *blueprint.design;
+    const float depth = DataConstants::CarShape::GetShape(design.carShape).sceneSize.z();
+    const MeshDefinitionSet definitions = CarComposer::Compose(blueprint);
+
+    // Objects are posed in world axes, with the front wall at z = 0.
+    m_visuals.MeshRoot().SetWorldPosition({});
+    m_visuals.CreateComponentContainers(design);
+    m_visuals.HideAll();
+    // The length of a buffer rail is in its scale, which its hash does not cover.
+    m_visuals.DisposeType(DataConstants::ComponentType::BufferRail);
+
+    for (const auto& [hash, mesh] : definitions)
+        TryAddMesh(hash, mesh, design);
+    ShowAll(definitions);
+    HangSocketParts();
+    StretchHandrailBodies();
+
+    m_visuals.MeshRoot().SetWorldPosition({0, 0, -depth / 2});
+    Log::Info(u"3D visuals updated"_s);
+}
+
+void SceneAssembler::TryAddMesh(std::int32_t hash, const MeshDefinitionPtr& mesh, const Data::Design& design)
+{
+    if (m_visuals.Find(hash))
+        return;
+    const bool handled = Guard([&] {
+        if (Graphics::NodePtr node = CreateNode(*mesh, design))
+            m_visuals.Add(hash, std::make_unique<VisualizationObject>(std::move(node), mesh, m_materials));
+        else
+            Log::Warning(u"Got null mesh instance for "_s + mesh->Id());
+    });
+    if (!handled)
+        throw VisualizationException(mesh->Id());
+}
+
+void SceneAssembler::ShowAll(const MeshDefinitionSet& definitions)
+{
+    for (const auto& [hash, mesh] : definitions) {
+        VisualizationObject* object = m_visuals.Find(hash);
+        if (!object) {
+            Log::Warning(u"Couldn't find visual hash %1 -> %2"_s.arg(QString::number(hash), mesh->ToString()));
+            continue;
+        }
+        // The hash does not cover which pieces a body connects, so a reused one has to be told.
+        if (mesh->hrPiece)
+            object->SetMeshDefinition(mesh);
+        m_visuals.Show(*object);
+    }
+}
+
+void SceneAssembler::HangSocketParts()
+{
+    const std::vector<VisualizationObject*>& shown = m_visuals.Shown();
+    for (VisualizationObject* part : shown) {
+        const MeshDefinition& mesh = *part->MeshDefinition();
+        const QString& place = mesh.SocketPlace();
+        if (place.isEmpty())
+            continue;
+        const auto parent = std::ranges::find_if(shown, [&](const VisualizationObject* other) {
+            const MeshDefinition& carrier = *other->MeshDefinition();
+            return other != part && carrier.TryGetSocket(place) && carrier.ComponentType() == mesh.ComponentType();
+        });
+        if (parent == shown.end()) {
+            Log::Info(
+                u"Tried to place %1 to socket %2 but there were no matches for that"_s.arg(part->ToString(), place));
+            continue;
+        }
+        const Data::Socket& socket = *(*parent)->MeshDefinition()->TryGetSocket(place);
+        part->SetSocketPositionAndRotation(**parent, socket.ScenePosition(), socket.SceneRotation());
+    }
+}
+
+void SceneAssembler::StretchHandrailBodies()
+{
+    OrderedMap<QString, const VisualizationObject*> pieces;
+    for (const VisualizationObject* object : m_visuals.Shown()) {
+        if (const auto& piece = object->MeshDefinition()->hrPiece)
+            pieces.TryAdd(piece->id, object);
+    }
+
+    for (VisualizationObject* body : m_visuals.Shown()) {
+        const MeshDefinition& mesh = *body->MeshDefinition();
+        if (!mesh.hrPiece || !DataConstants::Piece::BodyPieces.contains(mesh.Piece()))
+            continue;
+        const HandrailConnection& connection = mesh.hrPiece->connect;
+        const VisualizationObject* start = pieces.Get(connection.fromId);
+        const VisualizationObject* end = pieces.Get(connection.toId);
+        if (start && end) {
+            AdjustRailCenter(*body, *start, *end);
+            continue;
+        }
+        const std::vector<QString> keys = pieces.Keys();
+        QStringList ids(keys.begin(), keys.end());
+        ids.sort();
+        Log::Error(u"Could not find %1 piece %2 IDs:\n%3"_s.arg(start ? u"end"_s : u"start"_s, connection.ToString(),
+                                                                ids.join(u'\n')));
+        // It has no pose of its own, and would stick out of the floor at the door.
+        body->SetIsVisible(false);
+    }
+}
+
+} // namespace Helvard
