@@ -1,0 +1,71 @@
+#pragma once
+
+#include "network/ApiRequestMode.h"
+#include "platform/core/Routine.h"
+#include "platform/io/HttpRequest.h"
+
+#include <memory>
+#include <optional>
+
+namespace Helvard::Networking {
+
+/// One call to the back end. Nothing is retried, and a failure shows only in the response.
+/// Destroying the request abandons the call.
+///
+///     VersionApiRequest request;
+///     co_await request.SendApiRequest();
+///     if (request.Response().Failed()) ...
+class ApiRequest {
+public:
+    using ApiRequestMode = Networking::ApiRequestMode;
+
+    /// The answers to a request that carries a timestamp.
+    static constexpr int Updated = 200;
+    static constexpr int NotUpdated = 304;
+    static constexpr int NotAvailable = 404;
+
+    virtual ~ApiRequest() = default;
+    Q_DISABLE_COPY_MOVE(ApiRequest)
+
+    /// The mode in force: the override, else the build's.
+    static ApiRequestMode Mode();
+    /// Overrides the build's mode until the process ends; an empty `mode` takes the override back.
+    static void SetMode(std::optional<ApiRequestMode> mode) { s_apiRequestOverride = mode; }
+    /// The API's base address in the mode in force.
+    static QString GetServerAddress();
+    /// What every request carries. Never log it: it holds the secret.
+    static OrderedMap<QString, QString> HeaderContents();
+
+    /// The path and query below the base address, percent-encoded.
+    virtual QString GetEndpoint() const = 0;
+    /// The whole address in the mode in force.
+    virtual QString Uri() const { return GetServerAddress() + GetEndpoint(); }
+
+    int Timeout() const { return m_timeoutSeconds; }
+    void SetTimeout(int seconds) { m_timeoutSeconds = seconds; }
+
+    /// Sends it at once. Await the result, or poll `IsDone`.
+    Until SendApiRequest();
+    bool IsDone() const { return m_request && m_request->IsDone(); }
+    /// Throws `Failure` until it is done.
+    const HttpResponse& Response() const;
+    /// Done, with neither a network nor an HTTP error.
+    bool Success() const { return IsDone() && !Response().Failed(); }
+
+protected:
+    explicit ApiRequest(int timeoutSeconds = 60) : m_timeoutSeconds(timeoutSeconds) {}
+
+    /// The JSON that is posted; nothing for a GET.
+    virtual std::optional<QByteArray> Body() const { return std::nullopt; }
+
+    /// Outside text as one path segment or query value.
+    static QString Encoded(const QString& text);
+
+private:
+    static inline std::optional<ApiRequestMode> s_apiRequestOverride;
+
+    int m_timeoutSeconds;
+    std::unique_ptr<HttpRequest> m_request;
+};
+
+} // namespace Helvard::Networking
