@@ -1,0 +1,204 @@
+#include "platform/packages/ContentStore.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Guard.h"
+#include "platform/core/WaitForThreadedTask.h"
+#include "platform/io/Files.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/PackageSource.h"
+#include "platform/packages/ZipArchive.h"
+
+#include <QFileInfo>
+#include <QMetaMethod>
+
+namespace Helvard::Packages {
+namespace {
+
+const QString BuiltInPackageName = u"built-in"_s;
+
+QByteArray ReadFromPackage(const QString& packagePath, const QString& key)
+{
+    try {
+        return ZipArchive::Read(packagePath, key);
+    } catch (const Failure&) {
+        // It was damaged after it entered the cache. Without it, the next load fetches it again.
+        QFile::remove(packagePath);
+        throw;
+    }
+}
+
+} // namespace
+
+ContentStore::ContentStore(const QString& cacheFolder, const QString& builtInFolder)
+    : m_builtInFolder(builtInFolder), m_source(std::make_unique<PackageSource>(cacheFolder))
+{
+    Connect(&FrameLoop::Instance(), &FrameLoop::Update, this, &ContentStore::Update);
+}
+
+ContentStore::~ContentStore() = default;
+
+void ContentStore::UpdateCatalogue(const QString& hostUrl)
+{
+    m_source->UpdateCatalogue(hostUrl);
+}
+
+bool ContentStore::IsUpdatingCatalogue() const
+{
+    return m_source->IsUpdatingCatalogue();
+}
+
+void ContentStore::SetLocationRewrite(LocationRewrite rewrite)
+{
+    m_source->locationRewrite = std::move(rewrite);
+}
+
+std::optional<QByteArray> ContentStore::Load(const QString& key)
+{
+    const OperationId operation = ++m_lastOperation;
+    try {
+        if (const FileReader read = AwaitReader(key, operation))
+            return read();
+    } catch (const Failure& failure) {
+        Report({.operation = operation, .key = key, .message = failure.Message()});
+    }
+    return std::nullopt;
+}
+
+void ContentStore::StartLoad(const QString& key, const QObject* owner, Decoder decode, std::function<void()> done)
+{
+    StartRoutine(this, RunLoad(key, std::move(decode), std::move(done), owner));
+}
+
+Routine ContentStore::RunLoad(QString key, Decoder decode, std::function<void()> done, QPointer<const QObject> owner)
+{
+    const OperationId operation = ++m_lastOperation;
+    co_await Until([&] { return !IsUpdatingCatalogue(); });
+    const auto download = StartDownloadFor(key);
+    co_await Until([&] { return !download || download->IsDone(); });
+
+    if (const FileReader read = ReaderFor(key, download.get(), operation)) {
+        try {
+            WaitForThreadedTask decoding([&] { decode(read()); });
+            co_await decoding;
+        } catch (const std::exception& failure) {
+            Report({.operation = operation, .key = key, .message = QString::fromUtf8(failure.what())});
+        }
+    } else {
+        co_await NextFrame{};
+    }
+    if (owner)
+        done();
+}
+
+std::vector<ContentLocation> ContentStore::Locate(const QStringList& keys)
+{
+    m_source->WaitForCatalogue();
+    QStringList uniqueKeys = keys;
+    uniqueKeys.removeDuplicates();
+
+    const ContentLocation builtIn{BuiltInPackageName, m_builtInFolder, ContentLocation::Type::Package};
+    std::vector<ContentLocation> locations;
+    for (const QString& key : std::as_const(uniqueKeys)) {
+        if (const PackageEntry* package = m_source->Catalogue().PackageOf(key))
+            locations.push_back({key, key, ContentLocation::Type::File, {m_source->LocationOf(*package)}});
+        else if (const auto path = BuiltInPath(key, ++m_lastOperation))
+            locations.push_back({key, *path, ContentLocation::Type::File, {builtIn}});
+    }
+    return locations;
+}
+
+qint64 ContentStore::DownloadSize(const QString& key)
+{
+    m_source->WaitForCatalogue();
+    return SizeOf(key, ++m_lastOperation);
+}
+
+OperationId ContentStore::QueryDownloadSize(const QString& key, const QObject* owner, std::function<void(qint64)> done)
+{
+    m_sizeQueries.push_back({++m_lastOperation, key, owner, std::move(done)});
+    return m_lastOperation;
+}
+
+std::shared_ptr<const PackageDownload> ContentStore::Download(const ContentLocation& package)
+{
+    m_source->WaitForCatalogue();
+    const PackageEntry* entry = m_source->Catalogue().Named(package.primaryKey);
+    return entry ? m_source->Download(*entry) : std::make_shared<PackageDownload>(QString());
+}
+
+bool ContentStore::Fetch(const QString& key)
+{
+    return AwaitReader(key, ++m_lastOperation) != nullptr;
+}
+
+bool ContentStore::ClearCache()
+{
+    return m_source->DeletePackagesNotIn({});
+}
+
+std::shared_ptr<PackageDownload> ContentStore::StartDownloadFor(const QString& key)
+{
+    const PackageEntry* package = m_source->Catalogue().PackageOf(key);
+    return package ? m_source->Download(*package) : nullptr;
+}
+
+ContentStore::FileReader ContentStore::ReaderFor(const QString& key, const PackageDownload* download,
+                                                 OperationId operation)
+{
+    if (download && download->Succeeded())
+        return [path = download->CachePath(), key] { return ReadFromPackage(path, key); };
+    if (download)
+        Report({.operation = operation, .key = key, .message = download->Error()});
+    else if (const auto path = BuiltInPath(key, operation))
+        return [path = *path]() -> QByteArray { return Require(Files::Read(path), "content of a built-in file"); };
+    return {};
+}
+
+ContentStore::FileReader ContentStore::AwaitReader(const QString& key, OperationId operation)
+{
+    m_source->WaitForCatalogue();
+    const auto download = StartDownloadFor(key);
+    if (download)
+        download->Wait();
+    return ReaderFor(key, download.get(), operation);
+}
+
+qint64 ContentStore::SizeOf(const QString& key, OperationId operation)
+{
+    if (const PackageEntry* package = m_source->Catalogue().PackageOf(key))
+        return m_source->IsCached(*package) ? 0 : package->size;
+    BuiltInPath(key, operation);
+    return 0;
+}
+
+std::optional<QString> ContentStore::BuiltInPath(const QString& key, OperationId operation)
+{
+    if (key.startsWith(KeyPrefix) && key != KeyPrefix) {
+        auto path = Files::PathInside(m_builtInFolder, key.sliced(KeyPrefix.size()));
+        if (path && QFileInfo(*path).isFile())
+            return path;
+    }
+    Report({.operation = operation, .key = key, .isUnknownKey = true, .message = u"Unknown content key"_s});
+    return std::nullopt;
+}
+
+void ContentStore::Update()
+{
+    m_source->Poll();
+    while (!m_sizeQueries.empty() && !IsUpdatingCatalogue()) {
+        const SizeQuery query = std::move(m_sizeQueries.front());
+        m_sizeQueries.pop_front();
+        if (query.owner)
+            query.done(SizeOf(query.key, query.operation));
+    }
+}
+
+void ContentStore::Report(const ContentError& error)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&ContentStore::OperationFailed)))
+        emit OperationFailed(error);
+    else
+        Log::Warning(error.ToString());
+}
+
+} // namespace Helvard::Packages

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/core/Routine.h"
+#include "platform/core/SoleInstance.h"
+#include "platform/packages/ContentError.h"
+#include "platform/packages/ContentLocation.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Helvard::Packages {
+
+class PackageDownload;
+class PackageSource;
+
+/// Content files by key. A key that the content host's catalogue lists comes from its package, which is downloaded
+/// when it is not cached; any other key comes from the built-in package, if that has it.
+///
+/// For the main thread only. Nothing throws: a failure raises `OperationFailed` and gives an empty result.
+/// Callbacks run in a later frame, never within the call, and not at all once their `owner` is gone.
+class ContentStore final : public QObject, public SoleInstance<ContentStore> {
+    Q_OBJECT
+
+public:
+    using LocationRewrite = std::function<QString(const ContentLocation&)>;
+
+    /// The catalogue and the packages are kept in `cacheFolder`. The built-in package is `builtInFolder`, which holds
+    /// each file under its key without the prefix.
+    ContentStore(const QString& cacheFolder, const QString& builtInFolder);
+    ~ContentStore() override;
+
+    /// Starts fetching the catalogue from the folder at `hostUrl`. Loads and size queries wait for the outcome.
+    /// After a failure the catalogue of the last success, in this run or an earlier one, stays in use.
+    void UpdateCatalogue(const QString& hostUrl);
+    bool IsUpdatingCatalogue() const;
+    /// `rewrite` gives the address to download a package from. It is asked anew for every download.
+    void SetLocationRewrite(LocationRewrite rewrite);
+
+    /// The file's bytes. Blocks, for as long as its package takes to download if need be.
+    std::optional<QByteArray> Load(const QString& key);
+
+    /// Reads the file and runs `decode` on a worker thread, then hands the result to `done`. When the file cannot be
+    /// had, or `decode` throws, `done` gets `T{}`. `decode` may outlive `owner`, so it must not refer to it.
+    template <typename T>
+    void LoadAsync(const QString& key, const QObject* owner, std::function<T(const QByteArray&)> decode,
+                   std::function<void(T)> done)
+    {
+        const auto result = std::make_shared<T>();
+        StartLoad(
+            key, owner, [result, decode = std::move(decode)](const QByteArray& bytes) { *result = decode(bytes); },
+            [result, done = std::move(done)] { done(std::move(*result)); });
+    }
+
+    /// The locations of those keys that are known, each once and in order.
+    std::vector<ContentLocation> Locate(const QStringList& keys);
+    /// The bytes that have to be downloaded before the key can be loaded; 0 after a failure.
+    qint64 DownloadSize(const QString& key);
+    /// `DownloadSize` without blocking on the catalogue.
+    OperationId QueryDownloadSize(const QString& key, const QObject* owner, std::function<void(qint64)> done);
+
+    /// Starts downloading a package, or joins the download that is under way. There is nothing to do for a package
+    /// that is cached or that the catalogue no longer lists. A failure shows in the result only.
+    std::shared_ptr<const PackageDownload> Download(const ContentLocation& package);
+    /// Blocks until the package of the key is on the device; false when it cannot be had.
+    bool Fetch(const QString& key);
+
+    /// Deletes the cached packages. False when one of them stays.
+    bool ClearCache();
+
+signals:
+    /// Raised before the operation ends. Without a listener the failure is logged as a warning.
+    void OperationFailed(const Helvard::Packages::ContentError& error);
+
+private:
+    using Decoder = std::function<void(const QByteArray&)>;
+    /// Any thread may call it. Throws `Failure`.
+    using FileReader = std::function<QByteArray()>;
+
+    struct SizeQuery {
+        OperationId operation;
+        QString key;
+        QPointer<const QObject> owner;
+        std::function<void(qint64)> done;
+    };
+
+    void StartLoad(const QString& key, const QObject* owner, Decoder decode, std::function<void()> done);
+    Routine RunLoad(QString key, Decoder decode, std::function<void()> done, QPointer<const QObject> owner);
+    /// Null when the key is built in or unknown.
+    std::shared_ptr<PackageDownload> StartDownloadFor(const QString& key);
+    /// Once `download` has ended. Empty, after a report, when the file cannot be had.
+    FileReader ReaderFor(const QString& key, const PackageDownload* download, OperationId operation);
+    FileReader AwaitReader(const QString& key, OperationId operation);
+    qint64 SizeOf(const QString& key, OperationId operation);
+    /// Nothing, after a report, when the built-in package lacks the key.
+    std::optional<QString> BuiltInPath(const QString& key, OperationId operation);
+    void Update();
+    void Report(const ContentError& error);
+
+    QString m_builtInFolder;
+    std::unique_ptr<PackageSource> m_source;
+    std::deque<SizeQuery> m_sizeQueries;
+    OperationId m_lastOperation = 0;
+};
+
+} // namespace Helvard::Packages

@@ -1,0 +1,73 @@
+#include "platform/packages/PackageDownload.h"
+
+#include "platform/io/Files.h"
+
+#include <algorithm>
+
+namespace Helvard::Packages {
+namespace {
+
+/// A large package may take any time on a slow line, so only silence ends a download.
+constexpr double StallSeconds = 20;
+
+} // namespace
+
+PackageDownload::PackageDownload(QString cachePath) : m_cachePath(std::move(cachePath)) {}
+
+PackageDownload::PackageDownload(QString cachePath, const PackageEntry& package, const QString& url)
+    : m_cachePath(std::move(cachePath)), m_size(package.size), m_sha256(package.sha256),
+      m_error(u"The package was not stored"_s),
+      m_request(
+          std::make_unique<HttpRequest>(HttpMessage{.url = url, .timeoutSeconds = 0, .stallSeconds = StallSeconds}))
+{
+}
+
+float PackageDownload::Progress() const
+{
+    if (IsDone())
+        return Succeeded() ? 1 : 0;
+    // Whoever waits for the last byte must not be let go before the package is in the cache.
+    constexpr float AllButStored = 0.99f;
+    return std::min(AllButStored, static_cast<float>(m_request->DownloadedBytes()) / static_cast<float>(m_size));
+}
+
+void PackageDownload::Poll()
+{
+    if (IsDone() || !m_request->IsDone())
+        return;
+    StartStoring();
+    if (!m_storing->IsRunning())
+        Finish();
+}
+
+void PackageDownload::Wait()
+{
+    if (IsDone())
+        return;
+    m_request->Wait();
+    StartStoring();
+    Finish();
+}
+
+void PackageDownload::StartStoring()
+{
+    if (!m_storing)
+        m_storing.emplace([this] { m_error = Store(m_request->Response()); });
+}
+
+QString PackageDownload::Store(const HttpResponse& response) const
+{
+    if (response.Failed())
+        return u"The download failed: "_s + response.error;
+    if (response.body.size() != m_size || Sha256(response.body) != m_sha256)
+        return u"The download is not the package that the catalogue names"_s;
+    return Files::Write(m_cachePath, response.body) ? QString() : u"The package could not be written"_s;
+}
+
+void PackageDownload::Finish()
+{
+    m_storing.reset();
+    m_request.reset();
+}
+
+} // namespace Helvard::Packages

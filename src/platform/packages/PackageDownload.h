@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/WaitForThreadedTask.h"
+#include "platform/io/HttpRequest.h"
+#include "platform/packages/ContentCatalogue.h"
+
+#include <memory>
+#include <optional>
+
+namespace Helvard::Packages {
+
+/// One attempt to bring a package into the cache. The package gets there whole and with the right digest, or not at
+/// all.
+class PackageDownload {
+public:
+    /// One that has succeeded already: the package is at `cachePath`.
+    explicit PackageDownload(QString cachePath);
+    /// Starts at once.
+    PackageDownload(QString cachePath, const PackageEntry& package, const QString& url);
+
+    bool IsDone() const { return !m_request; }
+    bool Succeeded() const { return IsDone() && m_error.isEmpty(); }
+    /// From 0 to 1.
+    float Progress() const;
+    /// Why it failed, once it is done.
+    QString Error() const { return IsDone() ? m_error : QString(); }
+    const QString& CachePath() const { return m_cachePath; }
+
+    /// Moves it on without blocking.
+    void Poll();
+    /// Blocks until it is done.
+    void Wait();
+
+private:
+    void StartStoring();
+    /// Gives the error, if there is one.
+    QString Store(const HttpResponse& response) const;
+    void Finish();
+
+    QString m_cachePath;
+    qint64 m_size = 0;
+    QString m_sha256;
+    /// Belongs to the worker while that runs.
+    QString m_error;
+    std::unique_ptr<HttpRequest> m_request;
+    std::optional<WaitForThreadedTask> m_storing;
+};
+
+} // namespace Helvard::Packages

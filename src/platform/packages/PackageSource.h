@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/io/HttpRequest.h"
+#include "platform/packages/ContentCatalogue.h"
+#include "platform/packages/ContentLocation.h"
+#include "platform/packages/PackageDownload.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+namespace Helvard::Packages {
+
+/// The remote side of the content store: the content host's catalogue, and a cache of its packages.
+/// A cached package is named after its digest, so an outdated one is never mistaken for the current one.
+class PackageSource {
+public:
+    /// Begins with the catalogue that an earlier run left in the folder.
+    explicit PackageSource(QString cacheFolder);
+
+    const ContentCatalogue& Catalogue() const { return m_catalogue; }
+    /// Takes the place of an update that is under way.
+    void UpdateCatalogue(const QString& hostUrl);
+    bool IsUpdatingCatalogue() const { return m_catalogueRequest != nullptr; }
+    void WaitForCatalogue();
+
+    ContentLocation LocationOf(const PackageEntry& package) const;
+    bool IsCached(const PackageEntry& package) const;
+    std::shared_ptr<PackageDownload> Download(const PackageEntry& package);
+    /// Deletes the cached packages that `kept` does not list. False when one of them stays.
+    bool DeletePackagesNotIn(const ContentCatalogue& kept) const;
+
+    /// Moves the update and the downloads on without blocking.
+    void Poll();
+
+    /// Gives the address to download a package from, in place of its own.
+    std::function<QString(const ContentLocation&)> locationRewrite;
+
+private:
+    void FinishCatalogueUpdate();
+    QString CataloguePath() const;
+    QString TagPath() const;
+    QString PathOf(const PackageEntry& package) const;
+
+    QString m_cacheFolder;
+    QString m_hostUrl;
+    ContentCatalogue m_catalogue;
+    std::unique_ptr<HttpRequest> m_catalogueRequest;
+    /// Those under way, by digest.
+    QHash<QString, std::shared_ptr<PackageDownload>> m_downloads;
+};
+
+} // namespace Helvard::Packages
