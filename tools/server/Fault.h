@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/Exchange.h"
+
+#include <chrono>
+#include <functional>
+
+namespace Helvard::Server {
+
+/// Something that goes wrong with an answer, for tests.
+struct Fault {
+    /// The answer comes late, or when the faults are cleared.
+    static Fault Delay(std::chrono::milliseconds duration);
+    /// An error page with that status.
+    static Fault Fail(int status);
+    /// The connection breaks in the middle of the body: a network error.
+    static Fault CutShort();
+    /// The body has its right length and one wrong byte.
+    static Fault Corrupt();
+    /// Status 200 with another body, such as a captive portal's page.
+    static Fault Replace(const QByteArray& body);
+
+    std::chrono::milliseconds delay{0};
+    std::function<void(Answer&)> spoil = [](Answer&) {};
+};
+
+} // namespace Helvard::Server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/Fault.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace Helvard::Server {
+
+/// Which answers go wrong. Any thread may use it.
+class FaultPlan {
+public:
+    static constexpr int Always = -1;
+
+    /// Spoils the next `times` answers to requests whose path and query contain `targetPart`.
+    void Inject(const QString& targetPart, Fault fault, int times = Always);
+    /// Also lets the delayed answers go.
+    void Clear();
+
+    /// Applies the first fault that matches; blocks for its delay.
+    void Apply(const Request& request, Answer& answer);
+
+private:
+    struct Entry {
+        QString targetPart;
+        Fault fault;
+        int timesLeft;
+    };
+
+    std::mutex m_mutex;
+    std::condition_variable m_cleared;
+    std::vector<Entry> m_entries;
+    int m_timesCleared = 0;
+};
+
+} // namespace Helvard::Server
