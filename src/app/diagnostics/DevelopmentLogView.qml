@@ -1,4 +1,5 @@
 import QtQuick
+import Helvard.App
 
 // Give it a width. When the log grows long, its newest lines stay in view.
 DevelopmentLogViewBase {

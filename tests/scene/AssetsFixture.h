@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/definitions/MeshDefinition.h"
+#include "data/design/ComponentVisualization.h"
+#include "platform/io/Files.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/ContentStore.h"
+#include "scene/assets/AssetManager.h"
+#include "support/TestPlatform.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace Helvard::Testing {
+
+/// An asset manager over content files that the test writes.
+class AssetsFixture : public testing::Test, public TestPlatform {
+protected:
+    void AddContent(const QString& path, const QByteArray& bytes)
+    {
+        ASSERT_TRUE(Files::Write(temporary.filePath(u"built-in/"_s + Packages::KeyPrefix + path), bytes));
+    }
+
+    static QByteArray Png(const QColor& color)
+    {
+        QBuffer buffer;
+        Graphics::Texture::Solid(color)->Image().save(&buffer, "PNG");
+        return buffer.data();
+    }
+
+    static AssetDefinitions::MeshDefinitionPtr Definition(const QString& meshName,
+                                                          const QString& component = u"WALLC"_s)
+    {
+        return std::make_shared<AssetDefinitions::MeshDefinition>(
+            std::make_shared<Data::ComponentVisualization>(component, u"TYP_CAR_WALL_C"_s, u"F"_s),
+            std::make_shared<Data::Mesh>(meshName, component, meshName), nullptr,
+            std::vector<AssetDefinitions::MaterialDefinitionPtr>());
+    }
+
+    Packages::ContentStore content{temporary.filePath(u"cache"_s), temporary.filePath(u"built-in"_s)};
+    Assets::AssetManager assets;
+};
+
+} // namespace Helvard::Testing

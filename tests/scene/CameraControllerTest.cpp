@@ -1,0 +1,160 @@
+#include "scene/camera/CameraController.h"
+
+#include "platform/core/Guard.h"
+#include "platform/graphics/ShaderNames.h"
+#include "platform/graphics/Stage.h"
+#include "scene/materials/ReflectionController.h"
+#include "support/Geometry.h"
+#include "support/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace Helvard::Controllers {
+namespace {
+
+using Graphics::Bounds;
+using Testing::IsAt;
+
+/// The 3D view with a panel over the bottom of the window, and a red wall at the back of the car.
+class CameraControllerTest : public testing::Test, public Testing::TestWindow {
+protected:
+    CameraControllerTest()
+    {
+        wall->SetMesh(Graphics::Mesh::Box({{-0.8F, 1.2F, 0.7F}, {0.8F, 2.4F, 0.72F}}));
+        wall->SetMaterials({std::make_shared<Graphics::Material>()});
+        wall->Materials()[0]->SetColor(Graphics::Property::BaseColor, Qt::red);
+        reflections.SetReflectionBoxSize({{-0.8F, 0, -0.7F}, {0.8F, 2.4F, 0.7F}});
+        camera.SetBoundsSource([this](const QString&) { return component; });
+        camera.SetCameraActive(true);
+        camera.ResetZoom(true);
+        Connect(&camera.MainCamera(), &Graphics::StageCamera::OnCameraPostRender, &camera, [this] { ++renders; });
+        time.Step();
+    }
+
+    bool FocusAt(QVector3D fromCentre, bool ignoreConstraints = false)
+    {
+        component = Bounds::FromCenterAndSize(QVector3D(0, 1.2F, 0) + fromCentre, {0.2F, 1, 0.2F});
+        return camera.FocusOnComponentType("type", ignoreConstraints);
+    }
+
+    QColor ShownAt(QVector3D point)
+    {
+        return ui.Screenshot().pixelColor(camera.MainCamera().Project(point, window.size()).toPoint());
+    }
+
+    Graphics::Stage stage;
+    ReflectionController reflections;
+    CameraController camera;
+    Graphics::NodePtr wall = Graphics::Node::Create({}, &stage.World().Root());
+    Bounds component;
+    int renders = 0;
+    std::unique_ptr<QQuickItem> view = Show(R"(import QtQuick
+        import Helvard.Platform
+        Item {
+            SceneViewport { anchors.fill: parent }
+            MouseArea { y: 700; width: 390; height: 144 }
+        })");
+};
+
+TEST_F(CameraControllerTest, TheWindowShowsTheSceneAndDrawsItOnlyWhenItChanges)
+{
+    time.Advance(2);
+    EXPECT_LT(ShownAt({0, 1.8F, 0.7F}).green(), 90);
+    EXPECT_GT(ShownAt({0, 0.6F, 0.7F}).green(), 200);
+
+    renders = 0;
+    time.Step(5);
+    EXPECT_EQ(renders, 0);
+    wall->Materials()[0]->SetColor(Graphics::Property::BaseColor, Qt::green);
+    time.Step(5);
+    EXPECT_EQ(renders, 1);
+    EXPECT_LT(ShownAt({0, 1.8F, 0.7F}).red(), 90);
+
+    camera.SetCameraActive(false);
+    reflections.FlushAndRender();
+    time.Step(3);
+    EXPECT_GT(ShownAt({0, 1.8F, 0.7F}).red(), 200) << "a probe must not switch an inactive camera on";
+}
+
+TEST_F(CameraControllerTest, OverlappingProbeRendersEndOnceWithAReflection)
+{
+    int finished = 0;
+    Connect(&reflections, &ReflectionController::ProbeFinished, &camera, [&] { ++finished; });
+    reflections.FlushAndRender();
+    reflections.FlushAndRender();
+    EXPECT_TRUE(camera.MainCamera().paused);
+
+    time.Step(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(camera.MainCamera().paused);
+    EXPECT_TRUE(stage.World().Globals().FindTexture(Graphics::Global::Reflection));
+}
+
+TEST_F(CameraControllerTest, FingersTurnAndZoomWithinLimitsUnlessTheyStartOnTheUi)
+{
+    const QVector2D start = camera.TargetAngles();
+    ui.Drag({100, 750}, {300, 300});
+    ui.DragTwo({100, 750, 100, 760}, {200, 600, 200, 300});
+    EXPECT_EQ(camera.TargetAngles(), start);
+    EXPECT_EQ(camera.TargetZoom(), 5);
+
+    ui.Drag({100, 100}, {300, 600});
+    EXPECT_NEAR(camera.TargetAngles().x(), start.x() + 50, 0.5);
+    EXPECT_NEAR(camera.TargetAngles().y(), 20, 0.1) << "dragging down looks from above, up to the limit";
+
+    camera.SetTargetZoom(0);
+    ui.Pinch({195, 400}, 200, 100);
+    EXPECT_GT(camera.TargetZoom(), 0.09F);
+    camera.SetTargetZoom(19);
+    ui.Pinch({195, 400}, 200, 100);
+    time.Advance(1);
+    EXPECT_EQ(camera.TargetZoom(), 20);
+    EXPECT_NEAR(camera.TargetAngles().y(), 14, 0.1);
+}
+
+TEST_F(CameraControllerTest, FocusTakesTheShorterWayAndLooksAtTheComponent)
+{
+    camera.SetCameraActive(false);
+    struct Case {
+        float from;
+        QVector3D place;
+        float yaw;
+    };
+    for (const auto& [from, place, yaw] :
+         {Case{350, {1, 0, 1}, 405}, Case{10, {-1, 0, 1}, -45}, Case{180, {0, 0, 1}, 360}, Case{40, {0.2F, 1, 0}, 0}}) {
+        camera.SetTargetAngles({from, 0});
+        EXPECT_TRUE(FocusAt(place));
+        EXPECT_NEAR(camera.TargetAngles().x(), yaw, 0.01);
+    }
+    EXPECT_LT(camera.TargetAngles().y(), -15) << "it looks up at a ceiling";
+
+    FocusAt({0.2F, 1, 0}, true);
+    EXPECT_NEAR(camera.TargetAngles().x(), 90, 0.01);
+    FocusAt({0.8F, 0, 0});
+    camera.FocusOnComponentType("type", false, true);
+    EXPECT_TRUE(camera.ZoomOnComponentType("type"));
+    time.Advance(3);
+    EXPECT_THAT(camera.MainCamera().node->WorldPosition(), IsAt(0.8F - 2.6445F, 1.2F, 0));
+
+    component = {};
+    EXPECT_FALSE(camera.FocusOnComponentType("type"));
+    EXPECT_FALSE(camera.ZoomOnComponentType("type"));
+}
+
+TEST_F(CameraControllerTest, TheEditMenuMovesThePictureUpAndRaysFollowIt)
+{
+    camera.SetCameraActive(false);
+    camera.PlayVerticalOpenAnimation();
+    camera.ResetZoom(true);
+    time.Advance(2);
+    EXPECT_GT(camera.TargetZoom(), 5);
+
+    const QVector3D centre = camera.TargetPosition();
+    const QPointF shown = camera.MainCamera().Project(centre, window.size());
+    EXPECT_LT(shown.y(), 300);
+    const Graphics::Ray ray = camera.GetCameraRay(shown);
+    EXPECT_LT(centre.distanceToLine(ray.origin, ray.direction), 0.005F);
+}
+
+} // namespace
+} // namespace Helvard::Controllers
