@@ -1,4 +1,5 @@
 import QtQuick
+import Helvard.App
 import Helvard.Platform
 
 // What the window shows, from back to front. The composition root finds the parts by name.
@@ -12,5 +13,9 @@ Item {
     Item {
         objectName: "screens"
         anchors.fill: parent
+    }
+
+    DevelopmentLogView {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8; topMargin: 64 }
     }
 }

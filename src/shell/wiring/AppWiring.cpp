@@ -1,5 +1,6 @@
 #include "shell/wiring/Wiring.h"
 
+#include "app/diagnostics/DevelopmentBuildErrorScreen.h"
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "app/services/HapticsController.h"
@@ -18,6 +19,7 @@ using namespace Controllers;
 void WireApp(Services& services, const LaunchOptions& options)
 {
     services.Add<AppController>(options.setup);
+    services.Add<Utilities::DevelopmentBuildErrorScreen>();
     services.Add<InputController>();
     services.Add<LocalizationController>();
 
