@@ -58,7 +58,7 @@ TEST_F(VisualizationObjectTest, SlotsAreMatchedByNumberThenByPlaceThenFallToTheF
         const auto wall = Place(definition, slotNames);
         QStringList chosen;
         for (const Graphics::MaterialPtr& material : wall->SceneNode().Materials())
-            chosen << material->Name().remove("FinishMaterial ");
+            chosen << material->Name().section(' ', 1);
         EXPECT_EQ(chosen.join(' '), expected);
     }
     EXPECT_THAT(log.Problems(), testing::SizeIs(1));
