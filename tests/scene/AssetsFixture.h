@@ -3,7 +3,6 @@
 #include "data/definitions/MeshDefinition.h"
 #include "data/design/ComponentVisualization.h"
 #include "platform/io/Files.h"
-#include "platform/packages/ContentKeys.h"
 #include "platform/packages/ContentStore.h"
 #include "scene/assets/AssetManager.h"
 #include "support/TestPlatform.h"
@@ -19,7 +18,7 @@ class AssetsFixture : public testing::Test, public TestPlatform {
 protected:
     void AddContent(const QString& path, const QByteArray& bytes)
     {
-        ASSERT_TRUE(Files::Write(temporary.filePath(u"built-in/"_s + Packages::KeyPrefix + path), bytes));
+        ASSERT_TRUE(Files::Write(temporary.filePath(u"built-in/"_s + path), bytes));
     }
 
     static QByteArray Png(const QColor& color)

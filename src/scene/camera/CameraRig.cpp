@@ -18,7 +18,7 @@ constexpr float ZoomSensitivity = 0.2F;
 /// Inside the car the camera may look at the floor or the ceiling; from outside, they would hide the rest.
 const Curve& PitchConstraintCurve()
 {
-    static const Curve Limits{{0, 75}, {0.05F, 60, -500}, {0.15F, 28, -130}, {0.25F, 20, -40}, {1, 14}};
+    static const Curve Limits{{0, 75}, {0.05F, 60, -500}, {0.15F, 28, -130}, {0.25F, 20, -20}, {1, 14}};
     return Limits;
 }
 
