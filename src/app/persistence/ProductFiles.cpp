@@ -1,9 +1,13 @@
 #include "app/persistence/ProductFiles.h"
 
 #include "app/persistence/DataPaths.h"
+#include "app/persistence/JsonHelper.h"
+#include "data/catalogue/Product.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/ContentStore.h"
 
 #include <QFileInfo>
 
@@ -18,6 +22,17 @@ std::optional<QString> ListPath(const QString& folder, const QString& country)
 QString TimestampKey(const QString& productId, const QString& country)
 {
     return country + u'-' + productId;
+}
+
+/// Empty, after an error line, when it cannot be had.
+QByteArray LoadContentText(const QString& path)
+{
+    const QString key = Packages::KeyPrefix + (path.startsWith(u'/') ? path.mid(1) : path);
+    Packages::ContentStore* store = Packages::ContentStore::Find();
+    QByteArray text = store ? store->Load(key).value_or(QByteArray()) : QByteArray();
+    if (text.isEmpty())
+        Log::Error(u"Failed to read "_s + path);
+    return text;
 }
 
 } // namespace
@@ -59,6 +74,28 @@ QString ProductFiles::FetchProductTimestamp(const QString& productId, const QStr
     if (!path || !QFileInfo(*path).isFile())
         return u"0"_s;
     return Preferences::Instance().GetString(TimestampKey(productId, country), u"0"_s);
+}
+
+Data::ProductPtr ProductFiles::LoadBuiltInProduct(const QString& id)
+{
+    using Headers = std::vector<Data::ProductHeader>;
+    const QByteArray list = LoadContentText(DataPaths::ProductHeadersFile);
+    if (list.isEmpty())
+        return nullptr;
+
+    for (const auto& header : JsonHelper::TryRead<Headers>(list, DataPaths::ProductHeadersFile).value_or(Headers())) {
+        const QByteArray document = header.id == id ? LoadContentText(header.url) : QByteArray();
+        if (document.isEmpty())
+            continue;
+        try {
+            Data::ProductPtr product = Data::Product::FromJson(document);
+            product->PopulateDictionariesNow();
+            return product;
+        } catch (const Json::ParseError&) {
+            Log::Error(u"Issue with json "_s + header.url);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Helvard::Controllers

@@ -21,6 +21,10 @@ public:
     static bool SaveProductTimestamp(const QString& productId, const QString& country, const QString& timestamp);
     /// "0", which asks for the whole document, when none is stored or the document is no longer on the device.
     static QString FetchProductTimestamp(const QString& productId, const QString& productUrl, const QString& country);
+
+    /// A product of the list that comes with the content, with its tables populated; null when there is none.
+    /// Blocks while that content downloads.
+    static Data::ProductPtr LoadBuiltInProduct(const QString& id);
 };
 
 } // namespace Helvard::Controllers

@@ -1,6 +1,7 @@
 #include "PersistenceFixture.h"
 #include "data/materials/Texture.h"
 #include "data/reference/LanguageInfo.h"
+#include "platform/packages/ContentStore.h"
 
 namespace Helvard::Controllers {
 namespace {
@@ -100,6 +101,22 @@ TEST_F(SaveControllerTest, AProductTimestampCountsOnlyWhileItsFileExists)
     SaveController::SaveProductJson(u"/a.json"_s, u"global"_s, "{}");
     EXPECT_EQ(timestamp(), u"1700000000");
     EXPECT_EQ(platform.preferences.GetString(u"global-a"_s), u"1700000000");
+}
+
+TEST_F(SaveControllerTest, TheBuiltInProductIsTheFirstOfItsIdThatCanBeRead)
+{
+    const QString builtIn = platform.temporary.filePath(u"built-in"_s);
+    const QString content = builtIn + u'/';
+    Files::Write(content + u"products.json"_s,
+                 R"([{"id": "other", "url": "/other.json"}, {"id": "a", "url": "/gone.json"},
+                                                   {"id": "a", "url": "/cut.json"}, {"id": "a", "url": "/a.json"}])");
+    Files::Write(content + u"other.json"_s, R"({"id": "other"})");
+    Files::Write(content + u"cut.json"_s, R"({"id": )");
+    Files::Write(content + u"a.json"_s, R"({"id": "a", "finishes": [{"id": "f"}]})");
+    const Packages::ContentStore contentStore(platform.folders.Cache(), builtIn);
+
+    EXPECT_TRUE(Require(SaveController::LoadBuiltInProduct(u"a"_s), "product").FindFinish(u"f"_s));
+    EXPECT_FALSE(SaveController::LoadBuiltInProduct(u"unlisted"_s));
 }
 
 TEST_F(SaveControllerTest, TheSettingsComeBackFromThePreferences)
