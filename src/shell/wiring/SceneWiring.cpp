@@ -4,6 +4,7 @@
 #include "app/diagnostics/QualityController.h"
 #include "data/store/DataStore.h"
 #include "platform/core/Guard.h"
+#include "scene/SceneManager.h"
 #include "scene/assets/AssetManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/materials/ReflectionController.h"
@@ -23,6 +24,7 @@ void WireScene(Services& services)
 
     services.Add<ReflectionController>();
     services.Add<CameraController>();
+    services.Add<SceneManager>();
 }
 
 } // namespace Helvard::Shell
