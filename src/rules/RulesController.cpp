@@ -16,6 +16,17 @@ using JsonLogic::Value;
 
 namespace {
 
+QStringList ReleasesOf(const std::vector<ProductPtr>& products)
+{
+    QStringList releases;
+    for (const ProductPtr& product : products) {
+        for (const ProductRelease& release : product->releases)
+            releases.append(release.id);
+    }
+    releases.removeDuplicates();
+    return releases;
+}
+
 /// These rules branch on TESTING, and a data object holds the variables of one branch only.
 bool IsAskedBySubset(RuleType type)
 {
@@ -35,6 +46,16 @@ QStringList RulesController::RuleFiles()
     for (QString& file : files)
         file = RuleSet::FileNameFor(file);
     return files;
+}
+
+void RulesController::LoadRulesFiles()
+{
+    const QStringList releases = ReleasesOf(DataStore::Instance().Products());
+    Log::Info(u"Releases: %1"_s.arg(releases.size()));
+    m_library->SetCurrentReleases(releases);
+    for (RuleSet& ruleSet : FetchRuleSets(releases))
+        AddRuleSet(std::move(ruleSet));
+    Log::Info(u"Loaded %1 rulesets"_s.arg(m_library->Count()));
 }
 
 void RulesController::AddRuleSet(RuleSet ruleSet)

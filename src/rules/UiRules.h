@@ -66,4 +66,10 @@ MaterialValidity IsMaterialValid(const GenericComponent& material, const IDataCo
 void FilterFinishes(const IDataContext& dataContext, const QString& wallComponentType, GenericComponent& targetMaterial,
                     const QString& currentFinishId);
 
+/// No finish has trim types of its own.
+inline QString GetTrimTypes(const ComponentDataFinish& /*finish*/)
+{
+    return QStringLiteral("");
+}
+
 } // namespace Helvard::Data::UiRules::Wall

@@ -1,7 +1,6 @@
 #include "RulesFixture.h"
 
 #include "rules/jsonlogic/Conversions.h"
-#include "rules/jsonlogic/EvaluationError.h"
 #include "rules/questions/EvaluationParameters.h"
 
 using namespace testing;
@@ -137,7 +136,7 @@ TEST_F(RuleQuestions, BrokenListRulesAndIncompleteDesignsFail)
     EXPECT_THROW(rules.EvaluateAccessories(*design, *product), Failure);
     EXPECT_THROW(rules.GetWallPanelPositions(*design, ComponentType::WallB), Failure);
     EXPECT_THROW(rules.GetSignalizationDisplayOptions(*product, u"COP1"_s), Failure);
-    EXPECT_THROW(rules.GetInvalidCOPPositions(*design, *product), JsonLogic::EvaluationError);
+    EXPECT_THROW(rules.GetInvalidCOPPositions(*design, *product), Failure);
 
     UseRules();
     Choice(ComponentType::WallC).finish = u"GONE"_s;

@@ -5,6 +5,7 @@
 #include "data/design/Design.h"
 #include "data/reference/Country.h"
 #include "data/store/DataStore.h"
+#include "platform/core/Log.h"
 #include "rules/design/DesignLookups.h"
 
 #include <QHash>
@@ -101,6 +102,19 @@ StepMatch MatchFloor(const Design& design, const QString& parameter)
                    ParameterMatch::MixedFinish);
 }
 
+StepMatch MatchFinishType(const Design& design, const QString& parameter, const Design::Choices& targets)
+{
+    const QString& finishId = targets.at(0)->Finish();
+    const FinishPtr finish = DesignLookups::RequireProductOf(design).FindFinish(finishId);
+    if (!finish) {
+        Log::Error(u"Cannot find finish %1"_s.arg(finishId));
+        return {};
+    }
+    return MatchIf(parameter == (finish->mixed ? u"MIXED"_s : u"NOT-MIXED"_s) ||
+                       parameter == (finish->custom ? u"CUSTOM"_s : u"NOT-CUSTOM"_s),
+                   ParameterMatch::FinishTypeMatch);
+}
+
 StepMatch MatchCountry(const QString& parameter)
 {
     const std::optional<Country> country = DataStore::Instance().SelectedCountry();
@@ -140,6 +154,7 @@ StepMatch GetSecondParameterMatch(const Design& design, const StepMatch& previou
     case ParameterMatch::FloorMaterial: return MatchFloor(design, parameter);
     case ParameterMatch::CarShape: return MatchIf(parameter == design.carShape, ParameterMatch::CarShape);
     case ParameterMatch::Country: return MatchCountry(parameter);
+    case ParameterMatch::FinishTypeMatch: return MatchFinishType(design, parameter, previous.choices);
     case ParameterMatch::ComponentMatch:
     case ParameterMatch::ComponentTypeMatch: return MatchPositionOrComponent(parameter, previous.choices);
     case ParameterMatch::Product:

@@ -3,6 +3,8 @@
 #include "rules/jsonlogic/EvaluationError.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace JsonLogic {
@@ -16,6 +18,11 @@ const EvaluateOperators& EvaluateOperators::Default()
 {
     static const EvaluateOperators table;
     return table;
+}
+
+bool EvaluateOperators::IsAny(Value::Kind kind, const std::vector<Value>& values)
+{
+    return std::ranges::find(values, kind, &Value::GetKind) != values.end();
 }
 
 void EvaluateOperators::AddOperator(const QString& name, Operation operation)

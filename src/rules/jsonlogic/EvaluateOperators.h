@@ -14,6 +14,9 @@ public:
 
     static const EvaluateOperators& Default();
 
+    /// Whether any of the values is of the kind.
+    static bool IsAny(Value::Kind kind, const std::vector<Value>& values);
+
     void AddOperator(const QString& name, Operation operation) override;
     Operation GetOperator(const QString& name) const override;
     void DeleteOperator(const QString& name) override;

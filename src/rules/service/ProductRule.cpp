@@ -1,5 +1,6 @@
 #include "rules/service/ProductRule.h"
 
+#include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/EvaluationError.h"
@@ -21,8 +22,9 @@ Value ProductRule::EvaluateUnsanitized(const Value& parameters) const
     try {
         return RulesEvaluator().Apply(m_tree, parameters);
     } catch (const EvaluationError& error) {
-        Log::Error(u"Couldn't evaluate rule %1: %2"_s.arg(m_name, QString::fromUtf8(error.what())));
-        throw;
+        const QString message = u"Couldn't evaluate rule %1: %2"_s.arg(m_name, QString::fromUtf8(error.what()));
+        Log::Error(message);
+        throw Failure(message);
     }
 }
 
@@ -36,7 +38,7 @@ bool ProductRule::Evaluate(const Value& parameters, bool defaultValue) const
         problem = result.IsNull() ? u"Evaluation resulted in null object for %1"_s.arg(m_name)
                                   : u"Evaluation resulted in wrong type for %1(Result: %2 Expected: boolean"_s.arg(
                                         m_name, QLatin1StringView(result.KindName()));
-    } catch (const EvaluationError&) {
+    } catch (const Failure&) {
         problem = u"Couldn't evaluate rule %1"_s.arg(m_name);
     }
     Log::Error(u"%1 using default %2 (Params: %3)"_s.arg(problem, TextForm(defaultValue), TextForm(parameters)));

@@ -16,7 +16,7 @@ public:
 
     const RuleVariables& Variables() const { return m_variables; }
 
-    /// The answer as it is. A failure is logged and thrown on.
+    /// The answer as it is. A rule that cannot be evaluated is logged and throws `Failure`.
     JsonLogic::Value EvaluateUnsanitized(const JsonLogic::Value& parameters) const;
 
     /// The rule's yes or no. A failure, or any other answer, is logged and gives the default.

@@ -1,0 +1,103 @@
+#include "rules/service/RuleFileLoader.h"
+
+#include "app/persistence/SaveController.h"
+#include "network/AssetRequest.h"
+#include "platform/core/Log.h"
+#include "platform/io/Files.h"
+#include "platform/io/HttpRequest.h"
+
+#include <QDir>
+
+#include <deque>
+#include <optional>
+
+namespace Helvard::Data {
+
+using Controllers::SaveController;
+
+namespace {
+
+/// The main thread waits for the downloads, so a silent server is given up on sooner than a slow one.
+constexpr double StallSeconds = 10;
+
+/// Nothing, after an error line, for an id that would take the file out of the rules folder.
+std::optional<QString> SavedCopyPath(const QString& release)
+{
+    if (release.contains(u'/')) {
+        Log::Error(u"Refused the release id %1: it is not a plain name"_s.arg(release));
+        return std::nullopt;
+    }
+    return Files::PathInside(SaveController::RulesFolderPath(), RuleSet::FileNameFor(release));
+}
+
+/// The rules file of one release, on its way from the moment that this is made.
+class Download {
+public:
+    Download(QString release, QString savedCopyPath, double timeoutSeconds)
+        : m_release(std::move(release)), m_savedCopyPath(std::move(savedCopyPath)), m_address(AddressOf(m_release)),
+          m_request({.url = m_address, .timeoutSeconds = timeoutSeconds, .stallSeconds = StallSeconds})
+    {
+    }
+
+    std::optional<RuleSet> Finish() const
+    {
+        m_request.Wait();
+        const HttpResponse& response = m_request.Response();
+        if (std::optional<RuleSet> fresh = response.Failed() ? std::nullopt : TryParse(response.body)) {
+            Files::Write(m_savedCopyPath, fresh->RawJson());
+            return fresh;
+        }
+
+        const QString description = u"[%1, %2]"_s.arg(m_release, m_address);
+        std::optional<RuleSet> saved =
+            TryParse(SaveController::LoadGenericTextFile(m_savedCopyPath).value_or(QByteArray()));
+        if (!saved)
+            Log::Error(u"Could not find local instance for %1"_s.arg(description));
+        Log::Error(u"Failed to load rules for %1"_s.arg(description));
+        return saved;
+    }
+
+private:
+    static QString AddressOf(const QString& release)
+    {
+        return Networking::AssetRequest(std::make_shared<Networking::FileNode>(RuleSet::FileNameFor(release))).uri;
+    }
+
+    std::optional<RuleSet> TryParse(const QByteArray& text) const
+    {
+        if (text.isEmpty())
+            return std::nullopt;
+        try {
+            return RuleSet(text, m_release);
+        } catch (const std::runtime_error& error) {
+            Log::Error(u"Could not read the rules of %1: %2"_s.arg(m_release, QString::fromUtf8(error.what())));
+            return std::nullopt;
+        }
+    }
+
+    QString m_release;
+    QString m_savedCopyPath;
+    QString m_address;
+    HttpRequest m_request;
+};
+
+} // namespace
+
+std::vector<RuleSet> FetchRuleSets(const QStringList& releases, double timeoutSeconds)
+{
+    std::deque<Download> downloads;
+    for (const QString& release : releases) {
+        if (const std::optional<QString> path = SavedCopyPath(release))
+            downloads.emplace_back(release, *path, timeoutSeconds);
+    }
+    QDir().mkpath(SaveController::RulesFolderPath());
+
+    std::vector<RuleSet> ruleSets;
+    for (const Download& download : downloads) {
+        if (std::optional<RuleSet> ruleSet = download.Finish())
+            ruleSets.push_back(std::move(*ruleSet));
+    }
+    return ruleSets;
+}
+
+} // namespace Helvard::Data

@@ -1,0 +1,209 @@
+#include "RulesFixture.h"
+
+#include "app/persistence/SaveController.h"
+#include "platform/io/Files.h"
+#include "rules/Rules.h"
+#include "rules/service/RuleFileLoader.h"
+#include "support/TestBackend.h"
+
+#include <QDirIterator>
+
+using namespace testing;
+
+namespace Helvard::Testing {
+namespace {
+
+using namespace Data;
+using Controllers::RulesController;
+
+struct WithBackend {
+    TestBackend backend;
+};
+
+class RuleFiles : protected WithBackend, public RulesFixture {
+protected:
+    RuleFiles() : RulesFixture(backend.SettingsJson()) {}
+
+    static QString SavedCopy() { return Controllers::SaveController::RulesFolderPath() + u"rules_R1.json"_s; }
+
+    void Serve(const QString& release, const QByteArray& file)
+    {
+        backend.Put(u"rules/rules_%1.json"_s.arg(release), file);
+    }
+
+    void ExpectYesNoAnswers()
+    {
+        const auto expectOnlyFirst = [](const char* question, const QString& yes, const QString& no, const auto& ask) {
+            EXPECT_TRUE(ask(yes)) << question;
+            EXPECT_FALSE(ask(no)) << question;
+        };
+        using Id = const QString&;
+        expectOnlyFirst("COP", u"A1"_s, u"B1"_s,
+                        [&](Id at) { return Rules::IsCopValidForDesign(store, u"COP2"_s, at); });
+        expectOnlyFirst("shape", u"WIDE"_s, u"DEEP"_s, [&](Id id) { return Rules::IsShapeValidForDesign(store, id); });
+        expectOnlyFirst("ceiling finish", u"F"_s, u"GOLD"_s,
+                        [&](Id id) { return Rules::IsCeilingFinishValidForDesign(store, id); });
+        expectOnlyFirst("light", u"WARM"_s, u"COOL"_s, [&](Id id) { return Rules::IsLightValidForDesign(store, id); });
+        expectOnlyFirst("skirting", u"F"_s, u"OAK"_s,
+                        [&](Id id) { return Rules::IsSkirtingFinishValidForDesign(store, id); });
+        expectOnlyFirst("COP finish", u"F"_s, u"ASH"_s,
+                        [&](Id id) { return Rules::IsCopFinishValidForDesign(store, id, {}, u"B1"_s); });
+        expectOnlyFirst("handrail finish", u"F"_s, u"ART"_s,
+                        [&](Id id) { return Rules::IsHandrailFinishValidForDesign(store, u"TQ64"_s, id); });
+        expectOnlyFirst("car type", u"SINGLE"_s, u"TTC"_s,
+                        [&](Id id) { return rules.EvaluateCarShapeAndTypeCombinationValidity(store, u"DEEP"_s, id); });
+        expectOnlyFirst("floor", u"SLATE"_s, u"OAK"_s,
+                        [&](Id id) { return rules.EvaluateFloorFinishValidity(store, id); });
+        expectOnlyFirst("frame", u"F"_s, u"GOLD"_s, [&](Id id) { return rules.EvaluateDoorFrameValidity(store, id); });
+        expectOnlyFirst("handrail", u"TQ64"_s, u"TQ50"_s,
+                        [&](Id id) { return rules.EvaluateHandrailValidity(*design, *product, {.id = id}); });
+        expectOnlyFirst("screen", u"F"_s, u"OAK"_s,
+                        [&](Id id) { return rules.EvaluateScreenFinishValidity(*product, u"RV15F"_s, id); });
+        expectOnlyFirst("wall", ComponentType::WallC, ComponentType::WallB,
+                        [&](Id wall) { return rules.EvaluateWallFinishValidity(u"OAK"_s, wall, store); });
+        expectOnlyFirst("door finish", u"F"_s, u"OAK"_s,
+                        [&](Id id) { return rules.EvaluateDoorFinishValidity(*design, *product, id); });
+        expectOnlyFirst("ceiling", u"CL2"_s, u"CL1"_s,
+                        [&](Id id) { return rules.EvaluateCeilingValidity(id, *design, *product); });
+        design->carShape = u"SQUARE"_s;
+        expectOnlyFirst("door", u"2L"_s, u"1C"_s, [&](Id id) { return rules.EvaluateDoorValidity(store, id); });
+        EXPECT_FALSE(rules.EvaluateDoorFrameLock(store));
+    }
+
+    void ExpectListAnswers()
+    {
+        EXPECT_EQ(rules.GetLaminateListForFinish(*product, u"OAK"_s), u"LL3"_s);
+        EXPECT_THAT(rules.GetWallPanelPositions(*design, ComponentType::WallC), ElementsAre(30, FloatEq(119.954F)));
+        EXPECT_THAT(rules.GetInvalidCOPPositions(*design, *product), ElementsAre(u"A1"_s, u"A2"_s));
+        EXPECT_EQ(rules.GetHandrailLengths(*design, *product, ComponentType::WallC).at(0).ToString(),
+                  u"10<->150 | 87 | 0"_s);
+        EXPECT_EQ(rules.GetBufferRailLengths(*design, *product, ComponentType::WallD, {u"D"_s}).at(0).ToString(),
+                  u"5<->95 | 30 | 0"_s);
+        EXPECT_THAT(rules.EvaluateAccessories(*design, *product),
+                    FieldsAre(QStringList{ComponentType::Skirting}, QStringList{ComponentType::Mirror}));
+        EXPECT_THAT(rules.GetSignalizationDisplayOptions(*product, u"COP1"_s),
+                    ElementsAre(FieldsAre(u"LCD"_s, SizeIs(2)), FieldsAre(u"DOT"_s, SizeIs(0))));
+        EXPECT_EQ(rules.GetButtonOptions(*product, *design).size(), 4U);
+    }
+
+    void ExpectEveryQuestionAnswered()
+    {
+        platform.log.Clear();
+        ExpectListAnswers();
+        ExpectYesNoAnswers();
+        EXPECT_THAT(platform.log.Problems(), IsEmpty());
+        EXPECT_THAT(platform.log.Messages(LogLevel::Warning), IsEmpty());
+    }
+};
+
+TEST_F(RuleFiles, ADownloadedFileAnswersEveryQuestionAndIsSaved)
+{
+    Serve(u"R1"_s, RulesFile());
+    ASSERT_TRUE(Files::Write(SavedCopy(), "{}"));
+    rules.LoadRulesFiles();
+
+    EXPECT_THAT(platform.log.Problems(), IsEmpty());
+    EXPECT_EQ(Files::Read(SavedCopy()), RulesFile());
+    ExpectEveryQuestionAnswered();
+}
+
+TEST_F(RuleFiles, TheSavedCopyAnswersEveryQuestionOffline)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
+    backend.Stop();
+    rules.LoadRulesFiles();
+
+    EXPECT_THAT(platform.log.Problems(),
+                ElementsAre(Property(&QString::toStdString, StartsWith("Failed to load rules for [R1, "))));
+    ExpectEveryQuestionAnswered();
+}
+
+TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
+    const QByteArray endless = R"({"ceilings":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + R"(,"x":1})";
+    const auto expectFallback = [&](const QByteArray& what) {
+        RulesController fresh;
+        platform.log.Clear();
+        fresh.LoadRulesFiles();
+        EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"Failed to load rules for "_s)) << what.left(20).constData();
+        EXPECT_EQ(Require(fresh.GetRuleSet(*product), "rule set").RawJson(), RulesFile());
+        EXPECT_EQ(Files::Read(SavedCopy()), RulesFile());
+    };
+
+    expectFallback("no such file");
+    for (const QByteArray& text :
+         QByteArrayList{"", "<html>Sign in</html>", "[]", "{} {}", R"({"ceilings": tr)", endless}) {
+        Serve(u"R1"_s, text);
+        expectFallback(text);
+    }
+    backend.Inject(u"rules_R1"_s, {.spoil = [](Server::Answer& answer) { answer = {503, R"({"error": "busy"})"}; }});
+    expectFallback("an error page that is a JSON object");
+}
+
+TEST_F(RuleFiles, AServerThatNeverAnswersTimesOut)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
+    Serve(u"R1"_s, "{}");
+    backend.Inject(u"rules_R1"_s, Fault::Delay(std::chrono::hours(1)));
+    EXPECT_THAT(FetchRuleSets({u"R1"_s}, 0.1), ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
+}
+
+TEST_F(RuleFiles, WithoutAnyRulesEverythingIsAllowed)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), "damaged"));
+    backend.Stop();
+    rules.LoadRulesFiles();
+
+    EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"Could not find local instance for [R1, "_s));
+    EXPECT_TRUE(platform.log.Has(LogLevel::Log, u"Loaded 0 rulesets"_s));
+    EXPECT_TRUE(rules.EvaluateCeilingValidity(u"CL1"_s, *design, *product));
+    EXPECT_THAT(rules.GetInvalidCOPPositions(*design, *product), IsEmpty());
+}
+
+TEST_F(RuleFiles, AReleaseIdCannotLeaveTheRulesFolder)
+{
+    const QString ordinary = u"R 2 é"_s;
+    Serve(ordinary, "{}");
+    product->releases = {{.id = u"x/../../escaped"_s}, {.id = u"x\\..\\..\\escaped"_s}, {.id = ordinary}};
+    rules.LoadRulesFiles();
+
+    EXPECT_THAT(platform.log.Problems(), Each(Property(&QString::toStdString, StartsWith("Refused"))));
+    EXPECT_EQ(platform.log.Problems().size(), 2);
+    EXPECT_THAT(backend.Exchanges(), SizeIs(1));
+    QStringList written;
+    for (QDirIterator files(platform.temporary.path(), {u"*.json"_s}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
+        written.append(files.next());
+    EXPECT_THAT(written, ElementsAre(Controllers::SaveController::RulesFolderPath() + u"rules_R 2 é.json"_s));
+}
+
+TEST_F(RuleFiles, AProductGetsTheFirstSetOfItsReleaseElseOfTheLastRelease)
+{
+    EXPECT_EQ(RulesController::RuleFiles().last(), u"rules_R21.1.json"_s);
+    product->releases = {{.id = u"R1"_s}, {.id = u"R2"_s}, {.id = u"R1"_s}};
+    Serve(u"R1"_s, RulesFile());
+    Serve(u"R2"_s, "{}");
+    rules.LoadRulesFiles();
+    Serve(u"R1"_s, "{}");
+    rules.LoadRulesFiles();
+    EXPECT_THAT(RulesController::RuleFiles(), ElementsAre(u"rules_R1.json"_s, u"rules_R2.json"_s));
+    EXPECT_EQ(Require(rules.GetRuleSet(store), "rule set").RawJson(), RulesFile());
+
+    const auto release = [&] { return Require(rules.GetRuleSet(*product), "rule set").Release(); };
+    product->releases.clear();
+    product->productReleases = {{.id = u"R1"_s}, {.id = u"R2"_s}};
+    EXPECT_EQ(release(), u"R2"_s);
+    EXPECT_THAT(platform.log.Messages(LogLevel::Warning), IsEmpty());
+
+    product->productReleases.clear();
+    EXPECT_EQ(release(), u"R2"_s);
+    product->productRelease = u"R9"_s;
+    EXPECT_EQ(release(), u"R2"_s);
+    EXPECT_THAT(platform.log.Messages(LogLevel::Warning),
+                ElementsAre(u"Couldn't find ruleset for lift (Unknown target set) using fallback R2"_s,
+                            u"Couldn't find ruleset for lift (R9) using fallback R2"_s));
+}
+
+} // namespace
+} // namespace Helvard::Testing
