@@ -9,6 +9,7 @@
 namespace Helvard::UI {
 namespace {
 
+constexpr const char* FromTemplateMark = "helvardFromTemplate";
 constexpr const char* DestroyedMark = "helvardDestroyed";
 
 void CollectTree(QQuickItem& item, std::vector<QQuickItem*>& items)
@@ -41,6 +42,7 @@ QQuickItem& InstantiateItem(QQmlComponent* itemTemplate, QQuickItem* parent, con
     auto* item = qobject_cast<QQuickItem*>(object);
     if (object) {
         object->setParent(parent);
+        object->setProperty(FromTemplateMark, true);
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         if (item)
             item->setParentItem(parent);
@@ -52,6 +54,11 @@ QQuickItem& InstantiateItem(QQmlComponent* itemTemplate, QQuickItem* parent, con
         throw Failure(u"%1 makes no item: %2"_s.arg(component.url().toString(), component.errorString()));
     }
     return *item;
+}
+
+bool IsFromTemplate(const QQuickItem& item)
+{
+    return item.property(FromTemplateMark).isValid();
 }
 
 void Destroy(QQuickItem* item)
@@ -75,7 +82,7 @@ void LayOutNow(QQuickItem& root)
     // Widths flow down the tree and heights flow back up.
     root.ensurePolished();
     for (QQuickItem* child : root.childItems()) {
-        if (child->isVisible())
+        if (child->isVisible() || !root.isVisible())
             LayOutNow(*child);
     }
     root.ensurePolished();

@@ -16,6 +16,9 @@ namespace Helvard::UI {
 /// bindings are first evaluated. Throws `Failure` when the template is missing or faulty.
 QQuickItem& InstantiateItem(QQmlComponent* itemTemplate, QQuickItem* parent, const QVariantMap& properties = {});
 
+/// Whether `InstantiateItem` made this very item, rather than a QML file around it.
+bool IsFromTemplate(const QQuickItem& item);
+
 /// Hides the item at once and deletes it when control is back in the event loop, so an item may destroy itself.
 /// From now on the searches below pass it over. Null is ignored.
 void Destroy(QQuickItem* item);

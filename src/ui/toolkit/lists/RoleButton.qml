@@ -1,0 +1,15 @@
+import QtQuick
+import Helvard.Toolkit
+
+RoleButtonBase {
+    id: entry
+
+    implicitHeight: face.implicitHeight
+    width: parent ? parent.width : 0
+
+    ListButtonFace {
+        id: face
+
+        button: entry
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Helvard.Toolkit
+
+CarTypeToggleBase {
+    id: toggle
+
+    imageTransitions: [face.drawings]
+    implicitHeight: face.implicitHeight
+    implicitWidth: face.implicitWidth
+
+    DrawingCardFace {
+        id: face
+
+        button: toggle
+    }
+}

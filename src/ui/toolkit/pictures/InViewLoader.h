@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/Items.h"
+#include "platform/ui/Widget.h"
+#include "ui/toolkit/pictures/ViewWatcher.h"
+
+#include <QQmlComponent>
+
+namespace Helvard::UI {
+
+/// Makes its child only when it first comes into view. Give it a size of its own.
+class InViewLoader : public Widget {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* content MEMBER m_content)
+    Q_CLASSINFO("DefaultProperty", "content")
+
+public:
+    using Widget::Widget;
+
+protected:
+    void OnCreate() override { m_watcher.Watch(); }
+
+private:
+    QQmlComponent* m_content = nullptr;
+    ViewWatcher m_watcher{*this, [this] { Instantiate(m_content, this); }};
+};
+
+} // namespace Helvard::UI
