@@ -1,6 +1,7 @@
 #include "shell/wiring/Wiring.h"
 
 #include "app/diagnostics/DevelopmentBuildErrorScreen.h"
+#include "app/diagnostics/ErrorLoggingController.h"
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "app/services/HapticsController.h"
@@ -19,6 +20,7 @@ using namespace Controllers;
 void WireApp(Services& services, const LaunchOptions& options)
 {
     services.Add<AppController>(options.setup);
+    auto& reports = services.Add<ErrorLoggingController>();
     services.Add<Utilities::DevelopmentBuildErrorScreen>();
     services.Add<InputController>();
     services.Add<LocalizationController>();
@@ -29,7 +31,9 @@ void WireApp(Services& services, const LaunchOptions& options)
     services.Add<HapticsController>();
     services.Add<NetworkUiMessageController>();
 
-    services.Add<Data::DataStore>();
+    auto& store = services.Add<Data::DataStore>();
+    Connect(&store, &Data::DataStore::WarningReported, &reports,
+            [&reports](const QString& message) { reports.SendLoggingMessage(message, u""_s, LogLevel::Warning); });
     services.Add<SaveController>();
     services.Add<RulesController>();
 }
