@@ -1,11 +1,23 @@
+#include "platform/device/DeepLinkReceiver.h"
+#include "platform/device/SingleInstance.h"
+#include "platform/io/AppFolders.h"
 #include "platform/ui/GuiApplication.h"
 #include "shell/Application.h"
+
+#include <QIcon>
 
 #include <cstdio>
 
 using namespace Helvard;
 
 namespace {
+
+void ComeForward(const QString& link)
+{
+    UI::Window::Instance().raise();
+    UI::Window::Instance().requestActivate();
+    Device::DeepLinkReceiver::Instance().Open(link);
+}
 
 int Run(char* programName, const Shell::LaunchOptions& options, const Clock& clock)
 {
@@ -15,9 +27,18 @@ int Run(char* programName, const Shell::LaunchOptions& options, const Clock& clo
     // The options are ours: Qt sees none of them.
     int argumentCount = 1;
     const UI::GuiApplication gui(argumentCount, &programName);
+    const Device::SingleInstance instance(AppFolders(options.dataFolder).Data());
+    if (!instance.IsFirst()) {
+        if (!instance.HandOver(options.link))
+            throw Failure(u"Another copy of the app is using the data folder and does not answer"_s);
+        return 0;
+    }
+
     const Shell::Application application(options, clock);
+    Connect(&instance, &Device::SingleInstance::StartedAgain, &UI::Window::Instance(), ComeForward);
     Log::EchoToConsole(options.setup != Setup::Release);
 
+    UI::Window::Instance().setIcon(QIcon(u":/desktop/helvard.svg"_s));
     UI::Window::Instance().show();
     FrameLoop::Instance().Run();
     return UI::GuiApplication::exec();

@@ -47,6 +47,11 @@ bool ContentStore::IsUpdatingCatalogue() const
     return m_source->IsUpdatingCatalogue();
 }
 
+bool ContentStore::CatalogueUpdateFailed() const
+{
+    return m_source->CatalogueUpdateFailed();
+}
+
 void ContentStore::SetLocationRewrite(LocationRewrite rewrite)
 {
     m_source->locationRewrite = std::move(rewrite);

@@ -40,6 +40,8 @@ public:
     /// After a failure the catalogue of the last success, in this run or an earlier one, stays in use.
     void UpdateCatalogue(const QString& hostUrl);
     bool IsUpdatingCatalogue() const;
+    /// Whether the latest update has ended, and badly.
+    bool CatalogueUpdateFailed() const;
     /// `rewrite` gives the address to download a package from. It is asked anew for every download.
     void SetLocationRewrite(LocationRewrite rewrite);
 

@@ -33,6 +33,7 @@ PackageSource::PackageSource(QString cacheFolder) : m_cacheFolder(std::move(cach
 void PackageSource::UpdateCatalogue(const QString& hostUrl)
 {
     m_hostUrl = hostUrl;
+    m_updateFailed = false;
     HttpMessage message{.url = hostUrl + u'/' + ContentCatalogue::FileName, .stallSeconds = CatalogueStallSeconds};
     const auto tag = Json::TryRead<CatalogueTag>(Files::Read(TagPath()).value_or(""));
     if (tag && tag->hostUrl == hostUrl && !tag->entityTag.isEmpty() && !m_catalogue.Entries().empty())
@@ -59,6 +60,7 @@ void PackageSource::FinishCatalogueUpdate()
     if (!catalogue) {
         const QString reason = response.Failed() ? response.error : u"The answer is not a catalogue"_s;
         Log::Warning(u"Could not fetch the content catalogue from %1: %2"_s.arg(m_hostUrl, reason));
+        m_updateFailed = true;
         return;
     }
 

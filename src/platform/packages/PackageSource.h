@@ -23,6 +23,7 @@ public:
     /// Takes the place of an update that is under way.
     void UpdateCatalogue(const QString& hostUrl);
     bool IsUpdatingCatalogue() const { return m_catalogueRequest != nullptr; }
+    bool CatalogueUpdateFailed() const { return m_updateFailed; }
     void WaitForCatalogue();
 
     ContentLocation LocationOf(const PackageEntry& package) const;
@@ -47,6 +48,7 @@ private:
     QString m_hostUrl;
     ContentCatalogue m_catalogue;
     std::unique_ptr<HttpRequest> m_catalogueRequest;
+    bool m_updateFailed = false;
     /// Those under way, by digest.
     QHash<QString, std::shared_ptr<PackageDownload>> m_downloads;
 };

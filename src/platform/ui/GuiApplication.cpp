@@ -23,6 +23,7 @@ int& Prepared(int& argc)
 GuiApplication::GuiApplication(int& argc, char** argv) : QGuiApplication(Prepared(argc), argv)
 {
     setApplicationDisplayName(u"Helvard"_s);
+    setDesktopFileName(u"helvard"_s);
 }
 
 bool GuiApplication::HasDisplay()

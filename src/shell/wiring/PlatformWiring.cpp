@@ -5,6 +5,7 @@
 #include "platform/io/AppFolders.h"
 #include "platform/io/HttpClient.h"
 #include "platform/io/Preferences.h"
+#include "platform/packages/ContentStore.h"
 
 namespace Helvard::Shell {
 
@@ -15,6 +16,7 @@ void WirePlatform(Services& services, const LaunchOptions& options, const Clock&
     services.Add<Preferences>(folders.Data());
     services.Add<FrameLoop>(clock);
     services.Add<HttpClient>();
+    services.Add<Packages::ContentStore>(folders.Cache() + u"/Packages"_s, AppFolders::Packaged() + u"/Content"_s);
     services.Add<Graphics::Stage>();
     services.Add<UI::Window>(options.windowSize);
 }

@@ -1,0 +1,174 @@
+#include "content/downloads/AssetDownloadManager.h"
+
+#include "content/downloads/CacheSearch.h"
+#include "content/downloads/RequiredFiles.h"
+#include "data/store/DataStore.h"
+#include "network/CDNAddresses.h"
+#include "network/api/ApiRequest.h"
+#include "platform/core/Settings.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/ContentStore.h"
+
+#include <QMetaMethod>
+
+namespace Helvard::Controllers {
+namespace {
+
+using Content::DownloadTask;
+using Packages::ContentLocation;
+using Packages::ContentStore;
+
+struct DownloadSettings {
+    bool clearCacheOnStart = false;
+
+    HELVARD_JSON_RECORD(DownloadSettings, clearCacheOnStart)
+};
+
+QString ContentUrl()
+{
+    return Networking::CDNAddresses::GetContentUrl(Networking::ApiRequest::Mode());
+}
+
+void ClearCache()
+{
+    if (ContentStore::Instance().ClearCache())
+        Log::Info(u"Cleared asset bundle cache"_s);
+    else
+        Log::Error(u"Failed to clear asset cache"_s);
+}
+
+QStringList ContentPathsOf(const std::vector<Data::ProductPtr>& products)
+{
+    const Networking::DirectoryTree tree = Content::GetAssetTreeForProducts(products);
+    QStringList paths;
+    for (const Networking::FileNode* file : tree.Flatten())
+        paths.append(file->ContentKeyPath());
+    return paths;
+}
+
+/// One task for each package, in the order in which the locations name them.
+std::vector<DownloadTask> GetUniqueBundlesForAssets(const std::vector<ContentLocation>& locations)
+{
+    OrderedMap<QString, DownloadTask> tasks;
+    for (const ContentLocation& location : locations) {
+        if (location.dependencies.empty()) {
+            Log::Error(u"Could not find parent dependencies for "_s + location.primaryKey);
+            continue;
+        }
+        const ContentLocation& package = location.dependencies.front();
+        if (!tasks.Contains(package.primaryKey)) {
+            const qint64 bytes = ContentStore::Instance().DownloadSize(location.primaryKey);
+            tasks.TryAdd(package.primaryKey, {.resource = package, .size = Content::BytesToMegabytes(bytes)});
+        }
+    }
+    return tasks.Values();
+}
+
+} // namespace
+
+void AssetDownloadManager::Initialize()
+{
+    if (Settings::Instance().Section<DownloadSettings>("downloads").clearCacheOnStart)
+        ClearCache();
+    DownloadQueue::Initialize();
+
+    ContentStore& store = ContentStore::Instance();
+    if (!m_errorHook)
+        m_errorHook = Connect(&store, &ContentStore::OperationFailed, this, &AssetDownloadManager::ForwardError);
+    store.SetLocationRewrite(ResolveZelvorCDNFunc);
+    Log::Info(ContentUrl());
+    UpdateCatalogue();
+}
+
+void AssetDownloadManager::StartAssetUpdate()
+{
+    const auto& products = Data::DataStore::Instance().Products();
+    if (products.empty())
+        Log::Error(u"Tried to check asset updates for current selection but there were no products!"_s);
+    else
+        StartAssetUpdate(products);
+}
+
+void AssetDownloadManager::StartAssetUpdate(const std::vector<Data::ProductPtr>& products)
+{
+    StartAssetUpdate(ContentPathsOf(products));
+}
+
+void AssetDownloadManager::StartAssetUpdate(const QStringList& contentPaths)
+{
+    if (contentPaths.isEmpty())
+        return;
+    StartRoutine(FindMissingAssets(contentPaths, [this](const std::vector<DownloadTask>& tasks) {
+        if (tasks.empty())
+            Log::Info(u"No files to download"_s);
+        else
+            AddAssetsToDownloadSet(tasks);
+    }));
+}
+
+Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback)
+{
+    Log::Info(u"Finding missing assets for selected products"_s);
+    return FindMissingAssets(ContentPathsOf(products), std::move(callback));
+}
+
+Routine AssetDownloadManager::FindMissingAssets(QStringList contentPaths, TasksFound callback)
+{
+    m_checkWasStarted = true;
+    ContentStore& store = ContentStore::Instance();
+    if (store.CatalogueUpdateFailed())
+        UpdateCatalogue();
+
+    QStringList keys;
+    for (const QString& path : std::as_const(contentPaths))
+        keys.append(Packages::KeyPrefix + path);
+    QStringList missing;
+    co_await FindCachedAssets(keys, missing);
+
+    Log::Info(u"Missing asset paths: %1"_s.arg(missing.size()));
+    const std::vector<ContentLocation> locations = store.Locate(missing);
+    const std::vector<DownloadTask> tasks = GetUniqueBundlesForAssets(locations);
+    Log::Info(u"Target location count: %1, unique bundle count: %2"_s.arg(locations.size()).arg(tasks.size()));
+    callback(tasks);
+}
+
+Routine AssetDownloadManager::FindCachedAssets(QStringList keys, QStringList& missing)
+{
+    Content::CacheSearch search(keys);
+    Connect(this, &AssetDownloadManager::OnResourceException, &search, &Content::CacheSearch::OnResourceException);
+    co_await Until([&] { return search.IsFinished(); });
+
+    missing = search.MissingPaths();
+    emit OnCacheChecked(missing.isEmpty());
+    SetCacheUpToDate(missing.isEmpty());
+    if (!search.MissingKeys().isEmpty())
+        Log::Warning(u"Missing keys: "_s + search.MissingKeys().join(u'\n'));
+}
+
+void AssetDownloadManager::DownloadAsset(const QString& key)
+{
+    Log::Info(u"Fetching "_s + key);
+    try {
+        ContentStore::Instance().Fetch(key);
+        Log::Info(u"Finished "_s + key);
+    } catch (const Failure& failure) {
+        Log::Error(u"Failed to fetch %1: %2"_s.arg(key, failure.Message()));
+    }
+}
+
+QString AssetDownloadManager::ResolveZelvorCDNFunc(const ContentLocation& location)
+{
+    const bool isRemote =
+        location.type == ContentLocation::Type::Package && location.internalAddress.startsWith(u"http");
+    return isRemote ? QString(ContentUrl() + u'/' + location.primaryKey) : location.internalAddress;
+}
+
+void AssetDownloadManager::ForwardError(const Packages::ContentError& error)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&AssetDownloadManager::OnResourceException)))
+        emit OnResourceException(error);
+    else
+        Log::Error(u"Unexpected resource error: "_s + error.ToString());
+}
+
+} // namespace Helvard::Controllers

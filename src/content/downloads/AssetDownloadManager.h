@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/downloads/DownloadQueue.h"
+#include "data/Forward.h"
+#include "platform/packages/ContentError.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace Helvard::Controllers {
+
+/// Keeps the device's cache of content packages complete for the products that are loaded: it checks which packages
+/// are missing and queues them. Build it after the `Packages::ContentStore`.
+class AssetDownloadManager final : public Content::DownloadQueue, public SoleInstance<AssetDownloadManager> {
+    Q_OBJECT
+
+public:
+    using TasksFound = std::function<void(const std::vector<Content::DownloadTask>&)>;
+
+    /// Points the content store at the content host of the mode in force, and starts the queue. When it is repeated,
+    /// the routines and hooks of the first time stay. Reads the section "downloads" of the settings.
+    void Initialize() override;
+
+    /// Checks the files of the data store's products, and queues the packages that are missing.
+    void StartAssetUpdate();
+    void StartAssetUpdate(const std::vector<Data::ProductPtr>& products);
+    /// `contentPaths` are content keys without their prefix. An empty list does nothing.
+    void StartAssetUpdate(const QStringList& contentPaths);
+    /// The check alone: `callback` gets one task for each missing package.
+    Routine FindMissingAssets(QStringList contentPaths, TasksFound callback);
+    Routine FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback);
+    /// Until then `CacheUpToDate` is false for want of knowing.
+    bool CheckWasStarted() const { return m_checkWasStarted; }
+
+    /// Blocks until the package of a whole content key is on the device, or has failed to arrive.
+    static void DownloadAsset(const QString& key);
+
+    /// Where a location is fetched from: a remote package from the content host of the mode in force.
+    static QString ResolveZelvorCDNFunc(const Packages::ContentLocation& location);
+
+signals:
+    void OnCacheChecked(bool allCached);
+    /// An operation of the content store has failed. Without a listener, that is logged as an error.
+    void OnResourceException(const Helvard::Packages::ContentError& error);
+
+private:
+    Routine FindCachedAssets(QStringList keys, QStringList& missing);
+    void ForwardError(const Packages::ContentError& error);
+
+    QMetaObject::Connection m_errorHook;
+    bool m_checkWasStarted = false;
+};
+
+} // namespace Helvard::Controllers

@@ -1,0 +1,197 @@
+#include "content/startup/LanguageLoader.h"
+
+#include "app/localization/LocalizationController.h"
+#include "app/persistence/SaveController.h"
+#include "content/startup/BackendStatus.h"
+#include "data/reference/LanguageInfo.h"
+#include "data/reference/LocalizationData.h"
+#include "data/store/DataStore.h"
+#include "network/api/TranslationRequests.h"
+#include "platform/core/Json.h"
+#include "platform/device/System.h"
+#include "platform/io/AppFolders.h"
+#include "platform/io/Files.h"
+
+#include <algorithm>
+
+namespace Helvard::Content {
+namespace {
+
+using Controllers::LocalizationController;
+using Controllers::SaveController;
+using Networking::ApiRequest;
+using Networking::CountryTranslationInfoApiRequest;
+using Networking::TranslationApiRequest;
+
+struct LanguageUpdate {
+    std::shared_ptr<TranslationApiRequest> request;
+    QString serverTimestamp;
+};
+
+/// Nothing after a failure, and for an answer that names no language.
+std::optional<Data::CountryTranslationInfo> LanguageListOf(const CountryTranslationInfoApiRequest& request)
+{
+    const auto list = request.Success() ? SaveController::ParseTranslationJson(request.Response().body) : std::nullopt;
+    return list && !list->all.empty() ? list : std::nullopt;
+}
+
+std::vector<LanguageUpdate> RequestChangedLanguages(const std::vector<Data::LanguageInfo>& languages)
+{
+    std::vector<LanguageUpdate> updates;
+    for (const Data::LanguageInfo& language : languages) {
+        const QString stored = SaveController::FetchLanguageTimestamp(language.code).timestamp;
+        if (stored == language.lastPublished)
+            continue;
+        updates.push_back({std::make_shared<TranslationApiRequest>(language.code, stored), language.lastPublished});
+        updates.back().request->SendApiRequest();
+    }
+    return updates;
+}
+
+bool SaveTranslation(const QString& code, const QByteArray& answer)
+{
+    const auto document = Json::TryRead<Data::LocalizationData>(answer);
+    if (document && !document->translation.empty())
+        return SaveController::SaveTranslationJson(code, answer);
+    Log::Error(u"API returned an unreadable translation for "_s + code);
+    return false;
+}
+
+void TryUpdateLanguage(const TranslationApiRequest& request, const QString& serverTimestamp)
+{
+    const HttpResponse& response = request.Response();
+    const QString& code = request.languageCode;
+    if (response.code == ApiRequest::Updated && SaveTranslation(code, response.body)) {
+        SaveController::SaveLanguageTimestamp(code, serverTimestamp);
+        Log::Info(u"Loaded and saved updated language %1 from backend"_s.arg(code));
+    } else if (response.code == ApiRequest::Updated || response.isNetworkError) {
+        BackendStatus::ScheduleErrorToast(u"Could not update translation"_s);
+    } else if (response.code == ApiRequest::NotAvailable) {
+        Log::Info(u"Language %1 was not available"_s.arg(code));
+    } else if (response.code != ApiRequest::NotUpdated) {
+        Log::Error(u"Unhandled server error %1 when fetching "_s.arg(response.code) + request.Uri());
+    }
+}
+
+} // namespace
+
+Routine LanguageLoader::TryUpdateLanguageFiles()
+{
+    CountryTranslationInfoApiRequest listRequest;
+    Log::Info(u"Sent translation api requests..."_s);
+    co_await listRequest.SendApiRequest();
+
+    if (listRequest.Success())
+        Log::Info(u"Parsing language list"_s);
+    else
+        Log::Error(u"Network error while receiving info about active translations! "_s + listRequest.Response().error);
+    const auto list = LanguageListOf(listRequest);
+    if (!list) {
+        BackendStatus::ScheduleErrorToast(u"Couldn't fetch list of active translations"_s);
+        co_return;
+    }
+    SaveController::SaveLanguageList({list->all});
+
+    Log::Info(u"Fetching timestamps to check for updates"_s);
+    const std::vector<LanguageUpdate> updates = RequestChangedLanguages(list->all);
+    co_await NextFrame{};
+    co_await Until([&] { return std::ranges::all_of(updates, &ApiRequest::IsDone, &LanguageUpdate::request); });
+    for (const LanguageUpdate& update : updates)
+        TryUpdateLanguage(*update.request, update.serverTimestamp);
+    Log::Info(u"Language requests processed"_s);
+}
+
+std::optional<QByteArray> LanguageLoader::LoadTranslationFile(const QString& translationKey)
+{
+    if (auto saved = Files::Read(SaveController::TranslationPath(translationKey).value_or(QString())))
+        return saved;
+
+    const auto builtInPath = Files::PathInside(AppFolders::Packaged() + SaveController::BuiltInTranslationDirectory,
+                                               translationKey + u".json"_s);
+    auto builtIn = Files::Read(builtInPath.value_or(QString()));
+    if (builtIn)
+        Log::Info(u"Using builtin translation "_s + translationKey);
+    else
+        Log::Error(u"Translation file not found for "_s + translationKey);
+    return builtIn;
+}
+
+void LanguageLoader::ApplyLanguages() const
+{
+    Data::DataStore::Instance().SetLanguages(SaveController::LoadTranslationList().value_or(QStringList()));
+
+    LocalizationController& localization = LocalizationController::Instance();
+    if (const auto target = LoadTranslationFile(m_targetLanguage))
+        localization.Initialize(m_targetLanguage, *target, false);
+    localization.Initialize(FallbackLanguage, LoadTranslationFile(FallbackLanguage).value_or(""), true);
+
+    SaveController::SaveLanguageTimestamp(localization.LoadedLanguageKey(), localization.LoadedLanguageTimestamp());
+    SaveController::SaveLanguageTimestamp(FallbackLanguage, localization.DefaultLanguageTimestamp());
+    localization.UpdateUiElements();
+}
+
+void LanguageLoader::LoadLanguages(const QString& targetLocale, const QString& fallbackLocale)
+{
+    LocalizationController& localization = LocalizationController::Instance();
+    const auto target = LoadTranslationFile(targetLocale);
+    const auto fallback = LoadTranslationFile(fallbackLocale);
+    if (target || fallback) {
+        m_targetLanguage = target ? targetLocale : fallbackLocale;
+        Log::Info((target ? u"Found language file "_s : u"Found fallback language file "_s) + m_targetLanguage);
+        localization.Initialize(m_targetLanguage, target ? *target : *fallback, false);
+    } else {
+        Log::Error(u"Given languages %1 or %2 not found"_s.arg(targetLocale, fallbackLocale));
+    }
+    localization.UpdateUiElements();
+}
+
+Routine LanguageLoader::GetLanguageKeyForCountry(QString country)
+{
+    CountryTranslationInfoApiRequest request(country);
+    co_await request.SendApiRequest();
+
+    const auto list = LanguageListOf(request);
+    if (!list || !m_backend.IsReachable()) {
+        BackendStatus::ScheduleErrorToast(u"Couldn't fetch a language key from API"_s);
+        co_return;
+    }
+    m_targetLanguage = list->defaultLanguage.code;
+    Log::Info(u"Translation info for country fetched from API. Target language for %1 is %2"_s.arg(country,
+                                                                                                   m_targetLanguage));
+}
+
+Routine LanguageLoader::GetAvailableLanguages()
+{
+    CountryTranslationInfoApiRequest request;
+    co_await request.SendApiRequest();
+
+    const auto list = LanguageListOf(request);
+    if (!list || !m_backend.IsReachable()) {
+        BackendStatus::ScheduleErrorToast(u"Could not get language list"_s);
+        co_return;
+    }
+    QStringList codes;
+    for (const Data::LanguageInfo& language : list->all)
+        codes.append(language.code);
+    Data::DataStore::Instance().SetLanguages(codes);
+    Log::Info(u"Translation list fetched"_s);
+    m_targetLanguage = FallbackLanguage;
+}
+
+QString LanguageLoader::GetSystemLanguage()
+{
+    const LocalizationController& localization = LocalizationController::Instance();
+    if (localization.UseOverrideTranslationKey())
+        return localization.OverrideKey();
+
+    QString locale = Device::SystemLocale();
+    // "C" is what a system without a locale answers.
+    if (locale.isEmpty() || locale == u"C") {
+        Log::Info(u"locale null"_s);
+        return FallbackLanguage;
+    }
+    Log::Info(u"Android device language: "_s + locale);
+    return locale;
+}
+
+} // namespace Helvard::Content

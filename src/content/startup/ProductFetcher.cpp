@@ -1,0 +1,136 @@
+#include "content/startup/ProductFetcher.h"
+
+#include "app/persistence/SaveController.h"
+#include "app/services/ToastController.h"
+#include "content/startup/BackendStatus.h"
+#include "content/startup/SideBySide.h"
+#include "data/store/DataStore.h"
+#include "network/api/ProductRequests.h"
+#include "platform/core/Json.h"
+#include "platform/core/WaitForThreadedTask.h"
+#include "platform/io/Files.h"
+
+#include <algorithm>
+
+namespace Helvard::Content {
+namespace {
+
+using Controllers::SaveController;
+using Networking::ApiRequest;
+using Networking::ProductApiRequest;
+
+/// Enough of each document to tell it from any other JSON object.
+struct ListOutline {
+    std::optional<QStringList> products;
+
+    HELVARD_JSON_RECORD(ListOutline, products)
+};
+
+struct ProductOutline {
+    QString id;
+
+    HELVARD_JSON_RECORD(ProductOutline, id)
+};
+
+struct ProductUpdate {
+    std::shared_ptr<ProductApiRequest> request;
+    QString productUrl;
+};
+
+bool IsProductList(const QByteArray& text)
+{
+    return Json::TryRead<ListOutline>(text).value_or(ListOutline{}).products.has_value();
+}
+
+/// Takes long for a large document; any thread may call it.
+bool SaveProductDocument(const QByteArray& text, const QString& path)
+{
+    if (!Json::TryRead<ProductOutline>(text).value_or(ProductOutline{}).id.isEmpty())
+        return Files::Write(path, text);
+    Log::Error(u"API returned an unreadable product for "_s + path);
+    return false;
+}
+
+Routine TryUpdateProduct(ProductUpdate update)
+{
+    const ProductApiRequest& request = *update.request;
+    const HttpResponse& response = request.Response();
+    const QString name = u"%1 (%2)"_s.arg(request.product, request.country);
+
+    bool saved = false;
+    if (response.code == ApiRequest::Updated) {
+        const auto path = SaveController::ProductPath(request.country, update.productUrl);
+        WaitForThreadedTask saving([&] { saved = path && SaveProductDocument(response.body, *path); });
+        co_await saving;
+    }
+
+    if (saved)
+        Log::Info(u"UPDATE! Loaded and saved updated product %1 from backend (200)\n%2"_s.arg(name, request.Uri()));
+    else if (response.code == ApiRequest::Updated || response.isNetworkError)
+        BackendStatus::ScheduleErrorToast(u"Product update failed"_s);
+    else if (response.code == ApiRequest::NotAvailable)
+        Log::Warning(u"Product %1 was not available (404) from the backend\n%2"_s.arg(name, request.Uri()));
+    else if (response.code != ApiRequest::NotUpdated)
+        Log::Error(u"Unhandled product error %1 for "_s.arg(response.code) + update.productUrl);
+}
+
+std::vector<ProductUpdate> RequestProducts(const std::vector<Data::ProductHeader>& headers, const QString& country)
+{
+    Log::Info(u"Sending requests for %1 products"_s.arg(headers.size()));
+    std::vector<ProductUpdate> updates;
+    for (const Data::ProductHeader& header : headers) {
+        const QString timestamp = SaveController::FetchProductTimestamp(header.id, header.url, country);
+        updates.push_back({std::make_shared<ProductApiRequest>(header.id, country, timestamp), header.url});
+        updates.back().request->SendApiRequest();
+    }
+    return updates;
+}
+
+} // namespace
+
+Routine ProductFetcher::LoadProductList(QString country)
+{
+    Networking::AvailableProductsApiRequest request(country);
+    co_await request.SendApiRequest();
+
+    m_backend.SetReachable(request.Success());
+    const QByteArray& answer = request.Response().body;
+    if (m_backend.IsReachable() && IsProductList(answer)) {
+        AcceptProductList(country, answer);
+        co_return;
+    }
+    if (!m_backend.IsReachable() || !answer.isEmpty())
+        Controllers::ToastController::Instance().ShowToast(MessageId::BackendDataUnavailable);
+    if (!m_backend.CallsDisabled())
+        Log::Error(u"Could not fetch newest product list from backend"_s);
+}
+
+void ProductFetcher::AcceptProductList(const QString& country, const QByteArray& answer) const
+{
+    SaveController::SaveProductsJson(country, answer);
+    const auto saved = SaveController::LoadProductsFile(country);
+
+    Data::DataStore& store = Data::DataStore::Instance();
+    if (!saved || m_settings.forceDefaultProductList)
+        store.SetAvailableProducts({});
+    else if (auto list = Json::TryRead<Data::ProductHeaders>(*saved); list && !list->products.empty())
+        store.SetAvailableProducts(std::move(list->products));
+}
+
+Routine ProductFetcher::FetchProductsFromBackend(std::vector<Data::ProductHeader> headers, QString country)
+{
+    const double startedAt = FrameLoop::Instance().RealTime();
+    std::vector<ProductUpdate> updates;
+    if (m_backend.IsReachable())
+        updates = RequestProducts(headers, country);
+    co_await Until([&] { return std::ranges::all_of(updates, &ApiRequest::IsDone, &ProductUpdate::request); });
+    m_backend.UpdateBackendReachability(startedAt);
+
+    SideBySide handling;
+    for (const ProductUpdate& update : updates)
+        handling.Start(TryUpdateProduct(update));
+    co_await handling.AllEnded();
+    Log::Info(u"All requests handled"_s);
+}
+
+} // namespace Helvard::Content

@@ -1,0 +1,127 @@
+#include "content/startup/ProductReader.h"
+
+#include "app/persistence/SaveController.h"
+#include "content/startup/SideBySide.h"
+#include "data/catalogue/Product.h"
+#include "data/store/DataStore.h"
+#include "platform/core/WaitForThreadedTask.h"
+#include "platform/io/Files.h"
+#include "scene/assets/AssetManager.h"
+
+#include <QFileInfo>
+
+namespace Helvard::Content {
+namespace {
+
+using Controllers::SaveController;
+using Data::DataStore;
+using Data::ProductPtr;
+
+const QString Global = u"global"_s;
+
+ProductPtr CachedFor(const Data::ProductHeader& header, const QString& country)
+{
+    const QString timestamp = SaveController::FetchProductTimestamp(header.id, header.url, country);
+    return DataStore::Instance().TryGetProductFromCache(header.id, country, timestamp);
+}
+
+ProductPtr FindCached(const Data::ProductHeader& header, const QString& country)
+{
+    if (ProductPtr own = CachedFor(header, country))
+        return own;
+    ProductPtr global = CachedFor(header, Global);
+    if (!global || ProductReader::LocalJsonExists(header.url, country))
+        return nullptr;
+    Log::Info(u"Global product %1 was previously cached"_s.arg(header.id));
+    return global;
+}
+
+QByteArray ReadBuiltIn(const QString& url)
+{
+    const QString path = url.mid(1);
+    Log::Info(u"Parsing  built-in product (global) "_s + path);
+    QByteArray text = Assets::AssetManager::LoadText(path).toUtf8();
+    if (text.isEmpty())
+        Log::Error(u"Built-in asset not found! With path "_s + path);
+    return text;
+}
+
+/// For a worker thread. Null when the text is no product.
+ProductPtr Parse(const QByteArray& text)
+{
+    ProductPtr product;
+    if (!text.isEmpty())
+        Guard([&] { product = Data::Product::FromJson(text); });
+    return product;
+}
+
+} // namespace
+
+Routine ProductReader::LoadAllProductsParallel(std::vector<Data::ProductHeader> headers, QString country) const
+{
+    const double startedAt = FrameLoop::Instance().RealTime();
+    Log::Info(u"Starting parallel parsing for all products of the current selection for "_s + country);
+
+    std::vector<ProductPtr> products(headers.size());
+    SideBySide loads;
+    for (std::size_t index = 0; index < headers.size(); ++index) {
+        products[index] = FindCached(headers[index], country);
+        if (!products[index])
+            loads.Start(LoadProductAsync(headers[index], country, products[index]));
+    }
+    co_await loads.AllEnded();
+    Log::Info(
+        u"Parallel parsing finished in %1 ms"_s.arg(qRound((FrameLoop::Instance().RealTime() - startedAt) * 1000)));
+
+    std::erase(products, nullptr);
+    DataStore& store = DataStore::Instance();
+    store.SetProducts(std::move(products));
+    store.LoadCustomData(SaveController::LoadCustomFinishes(), SaveController::LoadCustomMaterials(),
+                         SaveController::LoadCustomTextures());
+}
+
+Routine ProductReader::LoadProductAsync(Data::ProductHeader header, QString country, ProductPtr& product) const
+{
+    const QString association = SavedCopyOf(header.url, country);
+    const auto path = association.isEmpty() ? std::nullopt : SaveController::ProductPath(association, header.url);
+    const QByteArray builtIn = path ? QByteArray() : ReadBuiltIn(header.url);
+
+    ProductPtr parsed;
+    WaitForThreadedTask parsing([&] { parsed = Parse(path ? Files::Read(*path).value_or("") : builtIn); });
+    co_await parsing;
+    if (!parsed) {
+        Log::Error(u"Parsed product was null!"_s);
+        // Otherwise the back end would go on answering that the damaged copy is current.
+        if (path)
+            SaveController::SaveProductTimestamp(header.id, association, u"0"_s);
+        co_return;
+    }
+
+    parsed->countryAssociation = association;
+    co_await parsed->PopulateDictionaries();
+    SaveController::SaveProductTimestamp(parsed->id, path ? association : Global, parsed->lastUpdated);
+    product = std::move(parsed);
+}
+
+QString ProductReader::SavedCopyOf(const QString& productUrl, const QString& country) const
+{
+    for (const QString& candidate : {country, Global}) {
+        if (!m_forceBuiltIn && LocalJsonExists(productUrl, candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool ProductReader::LocalJsonExists(const QString& productUrl, const QString& country)
+{
+    const auto path = SaveController::ProductPath(country, productUrl);
+    return path && QFileInfo(*path).isFile();
+}
+
+ProductPtr ProductReader::LoadProduct(const QString& url)
+{
+    const auto saved = Files::Read(Files::PathInside(SaveController::ProductsDirectory(), url).value_or(QString()));
+    return Data::Product::FromJson(saved ? *saved : ReadBuiltIn(url));
+}
+
+} // namespace Helvard::Content

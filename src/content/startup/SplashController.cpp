@@ -1,0 +1,241 @@
+#include "content/startup/SplashController.h"
+
+#include "app/AppController.h"
+#include "app/persistence/SaveController.h"
+#include "app/services/NetworkUiMessageController.h"
+#include "app/services/OverlayController.h"
+#include "content/downloads/AssetDownloadManager.h"
+#include "content/startup/ReferenceData.h"
+#include "data/catalogue/Product.h"
+#include "data/design/Design.h"
+#include "data/store/DataStore.h"
+#include "network/tree/DirectoryTree.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/Screen.h"
+#include "rules/RulesController.h"
+#include "scene/assets/AssetManager.h"
+
+#include <algorithm>
+
+namespace Helvard::Controllers {
+namespace {
+
+using Data::DataStore;
+using States::StateType;
+
+/// A list of one product counts as none.
+bool HasEnoughProducts()
+{
+    return DataStore::Instance().AvailableProducts().size() > 1;
+}
+
+std::optional<Data::RegionGroup> RegionGroupOf(const Data::Country& country)
+{
+    for (const Data::RegionGroup& group : DataStore::Instance().RegionGroups()) {
+        for (const Data::Region& region : group.regionReferences) {
+            if (std::ranges::find(region.countries, country) != region.countries.end())
+                return group;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SplashController::SplashController() : m_settings(Settings::Instance().Section<Content::LoaderSettings>("loader")) {}
+
+SplashController::~SplashController()
+{
+    StopRoutines(this);
+}
+
+void SplashController::Initialize()
+{
+    const QSize screen = UI::Screen::Size();
+    Log::Info(u"Phone screen size: %1, %2"_s.arg(screen.width()).arg(screen.height()));
+    SaveController::Instance().Initialize();
+    Networking::DirectoryTree::RootPath = SaveController::AssetsPath();
+    AssetDownloadManager::Instance().Initialize();
+    NetworkUiMessageController::Instance().Initialize();
+    Launch(Run());
+}
+
+bool SplashController::IsLoading() const
+{
+    return std::ranges::any_of(m_loads, &RoutineHandle::IsRunning);
+}
+
+void SplashController::Launch(Routine routine)
+{
+    std::erase_if(m_loads, std::not_fn(&RoutineHandle::IsRunning));
+    m_loads.push_back(StartRoutine(std::move(routine)));
+}
+
+Routine SplashController::Run()
+{
+    const int roundsBefore = m_splashRounds;
+    co_await RefreshReferenceData();
+    Content::ReadReferenceListsAndSettings();
+    co_await LoadSavedCountry();
+    Content::ReadBuildingTypes();
+    co_await LoadLanguages();
+    CheckContent();
+    emit DataLoaded();
+    co_await NextFrame{};
+    Log::Info(u"Total time used for network requests: %1 sec"_s.arg(m_backend.TotalTimePassedInNetworkRequests()));
+
+    // A reload beside this run may have left the splash screen, and a hidden animation finishes no round.
+    co_await Until([&] {
+        return !m_splashAnimation || m_splashRounds > roundsBefore ||
+               !AppController::Instance().IsEnabledState(StateType::Splash);
+    });
+    LeaveSplashScreen();
+    m_startupLoaded = true;
+}
+
+Routine SplashController::RefreshReferenceData()
+{
+    co_await m_backend.TestConnection();
+    if (m_backend.CallsDisabled())
+        Log::Error(u"Backend calls are disabled in this build"_s);
+    SaveController::LoadLastVersionInfo();
+
+    if (m_backend.IsReachable()) {
+        Log::Info(u"Checking for app updates from backend"_s);
+        co_await m_backend.LoadVersionUpdate();
+    }
+    if (m_backend.IsReachable())
+        co_await Content::LoadMiscellaneousData(m_backend);
+}
+
+Routine SplashController::LoadSavedCountry()
+{
+    // Nothing is taken from the built-in list; reading it shows a build that lacks it.
+    Assets::AssetManager::LoadText(m_settings.usePrunedProductList ? u"products-minimal.json"_s
+                                                                   : SaveController::ProductHeadersFile);
+
+    DataStore& store = DataStore::Instance();
+    if (const auto country = store.SelectedCountry()) {
+        co_await m_fetcher.LoadProductList(country->name);
+        if (HasEnoughProducts()) {
+            co_await FetchAndLoadProducts(country->name);
+            store.SetSelectedRegions(RegionGroupOf(*country));
+        } else {
+            Log::Warning(u"No available products for previous selection"_s);
+            store.UserSettings().ClearSettings();
+        }
+    }
+
+    // The marine market's country outlasts the clearing.
+    if (const auto country = store.SelectedCountry(); country && store.Products().empty()) {
+        Log::Info(u"Starting initialization time product parsing"_s);
+        co_await FetchAndLoadProducts(country->name);
+    }
+}
+
+Routine SplashController::FetchAndLoadProducts(QString country)
+{
+    const std::vector<Data::ProductHeader> headers = DataStore::Instance().AvailableProducts();
+    co_await m_fetcher.FetchProductsFromBackend(headers, country);
+    co_await m_reader.LoadAllProductsParallel(headers, country);
+}
+
+Routine SplashController::LoadLanguages()
+{
+    emit OnNewLoadingStatus(u"Fetching language data"_s, false);
+    co_await NextFrame{};
+
+    m_languages.SetTargetLocalizedLanguage(DataStore::Instance().UserSettings().LanguageCode());
+    if (m_backend.IsReachable()) {
+        const double startedAt = FrameLoop::Instance().RealTime();
+        co_await Content::LanguageLoader::TryUpdateLanguageFiles();
+        m_backend.UpdateBackendReachability(startedAt);
+    }
+    m_languages.ApplyLanguages();
+}
+
+void SplashController::CheckContent()
+{
+    if (!m_backend.Answers())
+        return;
+    const double startedAt = FrameLoop::Instance().RealTime();
+    if (DataStore::Instance().Products().empty()) {
+        Log::Warning(u"Product selection was null"_s);
+    } else {
+        Log::Info(u"Checking assets for selected country's products..."_s);
+        AssetDownloadManager::Instance().StartAssetUpdate();
+    }
+    m_backend.UpdateBackendReachability(startedAt);
+}
+
+void SplashController::LeaveSplashScreen() const
+{
+    AppController& app = AppController::Instance();
+    const DataStore& store = DataStore::Instance();
+    if (app.IsDevelopmentHost() && m_settings.skipToTestProductInEditor && !store.Products().empty()) {
+        RulesController::Instance().LoadRulesFiles();
+        OpenTestDesign();
+    } else if (store.UserSettings().CurrentModeOnboardingDone()) {
+        RulesController::Instance().LoadRulesFiles();
+        app.SetState(StateType::Home);
+    } else {
+        Log::Info(u"Onboarding not done, going to onboarding"_s);
+        app.SetState(StateType::OnboardingMarineMode);
+    }
+}
+
+void SplashController::OpenTestDesign() const
+{
+    Log::Info(u"Skipping to test prod"_s);
+    DataStore& store = DataStore::Instance();
+    const Data::ProductPtr named = store.FindProduct(m_settings.testProduct);
+    const Data::ProductPtr product = named ? named : store.Products().front();
+    store.SetSelectedProduct(product);
+
+    const auto& designs = product->Designs();
+    const Data::DesignPtr design =
+        designs.Get(m_settings.testDesign, designs.empty() ? nullptr : designs.begin()->second);
+    store.SetCurrentDesign(Require(design, "design of the test product").Clone());
+    AppController::Instance().SetState(StateType::Design);
+}
+
+void SplashController::LoadProducts(StateType from, StateType to, const QString& country)
+{
+    LoadProducts(
+        country, [to] { AppController::Instance().SetState(to); },
+        [from] { AppController::Instance().SetState(from); });
+}
+
+void SplashController::LoadProducts(const QString& country, std::function<void()> onSuccess,
+                                    std::function<void()> onFailure)
+{
+    Launch(Reload(country, std::move(onSuccess), std::move(onFailure)));
+}
+
+Routine SplashController::Reload(QString country, std::function<void()> onSuccess, std::function<void()> onFailure)
+{
+    OverlayController& overlays = OverlayController::Instance();
+    overlays.ToggleOverlay(OverlayType::GenericLoading, true);
+    co_await m_backend.TestConnection();
+    co_await m_fetcher.LoadProductList(country);
+    if (!HasEnoughProducts()) {
+        overlays.ToggleOverlay(OverlayType::GenericLoading, false);
+        if (onFailure)
+            onFailure();
+        co_return;
+    }
+
+    Log::Info(u"Loading new product set"_s);
+    DataStore::Instance().CacheUnusedProducts(DataStore::Instance().Products());
+    if (!m_backend.IsReachable())
+        Content::BackendStatus::ScheduleErrorToast(u"Could not fectch products from backend"_s);
+    co_await FetchAndLoadProducts(country);
+
+    RulesController::Instance().LoadRulesFiles();
+    overlays.ToggleOverlay(OverlayType::GenericLoading, false);
+    AssetDownloadManager::Instance().StartAssetUpdate();
+    if (onSuccess)
+        onSuccess();
+}
+
+} // namespace Helvard::Controllers

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/states/StateType.h"
+#include "content/startup/BackendStatus.h"
+#include "content/startup/LanguageLoader.h"
+#include "content/startup/LoaderSettings.h"
+#include "content/startup/ProductFetcher.h"
+#include "content/startup/ProductReader.h"
+#include "platform/core/ControllerBehaviour.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace Helvard::Controllers {
+
+/// The start-up loader. A run refreshes what the app knows from the back end, loads it, and leaves the splash screen
+/// for `Home` or for onboarding. It also reloads the products for another country.
+///
+/// Nothing is retried, and no failure ends a run: the step is skipped, its data comes from the saved or the built-in
+/// copy, and a toast tells the user. Runs and reloads may go on side by side.
+class SplashController final : public ControllerBehaviour<SplashController> {
+    Q_OBJECT
+
+public:
+    /// Reads the section "loader" of the settings.
+    SplashController();
+    ~SplashController() override;
+
+    /// A run does not leave the splash screen before `animation` has raised its signal `FirstRoundFinished`.
+    template <typename Animation>
+    void SetSplashAnimation(const Animation* animation)
+    {
+        disconnect(m_animationHook);
+        m_splashAnimation = animation;
+        if (animation)
+            m_animationHook = Connect(animation, &Animation::FirstRoundFinished, this, [this] { ++m_splashRounds; });
+    }
+
+    /// Starts a run.
+    void Initialize() override;
+
+    /// Reloads the products for the country of that name behind the loading overlay, then goes to `to`; back to `from`
+    /// when the country offers fewer than two.
+    void LoadProducts(States::StateType from, States::StateType to, const QString& country);
+    /// The same, ending with one of the callbacks; either may be empty.
+    void LoadProducts(const QString& country, std::function<void()> onSuccess, std::function<void()> onFailure = {});
+
+    /// See `LanguageLoader::LoadTranslationFile`.
+    static std::optional<QByteArray> LoadTranslationFile(const QString& translationKey)
+    {
+        return Content::LanguageLoader::LoadTranslationFile(translationKey);
+    }
+
+    /// True once the first run has left the splash screen, also during later runs.
+    bool StartupLoaded() const { return m_startupLoaded; }
+    /// Whether a run or a reload is under way.
+    bool IsLoading() const;
+    bool BackendReachable() const { return m_backend.IsReachable(); }
+
+    Content::BackendStatus& Backend() { return m_backend; }
+    Content::LanguageLoader& Languages() { return m_languages; }
+
+signals:
+    void OnNewLoadingStatus(const QString& text, bool done);
+    /// Once a run, when the data store and the translations are filled: the time to initialise what depends on them.
+    void DataLoaded();
+
+private:
+    void Launch(Routine routine);
+    Routine Run();
+    Routine RefreshReferenceData();
+    Routine LoadSavedCountry();
+    Routine FetchAndLoadProducts(QString country);
+    Routine LoadLanguages();
+    void CheckContent();
+    void LeaveSplashScreen() const;
+    void OpenTestDesign() const;
+    Routine Reload(QString country, std::function<void()> onSuccess, std::function<void()> onFailure);
+
+    const Content::LoaderSettings m_settings;
+    Content::BackendStatus m_backend{m_settings};
+    Content::ProductFetcher m_fetcher{m_backend, m_settings};
+    Content::ProductReader m_reader{m_settings};
+    Content::LanguageLoader m_languages{m_backend};
+
+    std::vector<RoutineHandle> m_loads;
+    QPointer<const QObject> m_splashAnimation;
+    QMetaObject::Connection m_animationHook;
+    int m_splashRounds = 0;
+    bool m_startupLoaded = false;
+};
+
+} // namespace Helvard::Controllers
