@@ -167,8 +167,8 @@ void CarStudio::Step(int frames)
 
 Graphics::Camera CarStudio::OrbitCamera(float yaw, float pitch, QSize size, float fieldOfView)
 {
-    constexpr float Margin = 1.08F;
-    const Graphics::Bounds car = SceneManager::Instance().ReflectionBounds();
+    constexpr float Margin = 1.04F;
+    const Graphics::Bounds car = SceneManager::Instance().MeshBoundaries();
     const QQuaternion rotation = QQuaternion::fromEulerAngles(pitch, yaw, 0);
     const float slopeY = std::tan(qDegreesToRadians(fieldOfView) / 2) / Margin;
     const float slopeX = slopeY * static_cast<float>(size.width()) / static_cast<float>(size.height());

@@ -149,8 +149,7 @@ void CarComposer::AddMesh(const MeshDefinitionPtr& mesh)
 void CarComposer::AddHandrailPieces(const MeshDefinition& mesh)
 {
     for (const HandrailPiece& piece : m_handrailPieces) {
-        // A handrail and a horizontal COP each have their own models for pieces of the same names.
-        if (piece.piece != mesh.Piece() || piece.componentType != mesh.ComponentType())
+        if (piece.piece != mesh.Piece())
             continue;
         const MeshDefinitionPtr definition = mesh.CreateForHandrailPiece(piece);
         if (!TryAdd(definition))
