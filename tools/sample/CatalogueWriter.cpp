@@ -7,6 +7,7 @@
 #include "sample/lighting/LightMap.h"
 #include "sample/lighting/Luminaires.h"
 #include "sample/models/GlbWriter.h"
+#include "sample/pictures/Pictures.h"
 #include "translations/TranslationTable.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,7 @@ void WriteProducts(const Range& range, const QString& folder)
     for (std::future<void>& job : jobs)
         job.get();
 
+    WritePictures(range, folder, content);
     Pack::PackFolder(content, folder + u"/packages"_s);
 }
 

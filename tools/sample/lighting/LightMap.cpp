@@ -87,7 +87,7 @@ private:
         const auto open = [](float share, float length) {
             return 1 - 0.24f * std::exp(-std::min(share, 1 - share) * length / 0.12f);
         };
-        return 0.68f * open(place.x(), chart.u.length()) * open(place.y(), chart.v.length());
+        return 0.62f * open(place.x(), chart.u.length()) * open(place.y(), chart.v.length());
     }
 
     [[nodiscard]] float Direct(QVector3D point, QVector3D normal) const

@@ -12,6 +12,9 @@ using Solids::Box;
 constexpr float Reveal = 0.045f;
 constexpr float LeafThickness = 0.02f;
 constexpr float Bevel = 0.003f;
+constexpr float Architrave = 0.02f;
+/// The width of the dark joints that set off frame and leaves, which often have the same steel as the wall.
+constexpr float ShadowLine = 0.006f;
 
 float DoorCentre(const Car& car, int side)
 {
@@ -21,7 +24,6 @@ float DoorCentre(const Car& car, int side)
 
 Geometry FrontWall(const Car& car, int side)
 {
-    constexpr float Architrave = 0.02f;
     constexpr float Proud = -0.008f;
     const float edge = car.width / 2;
     const float left = DoorCentre(car, side) - car.doorWidth / 2;
@@ -34,6 +36,23 @@ Geometry FrontWall(const Car& car, int side)
                            Box({right, 0, Proud}, {right + Architrave, top, Reveal}, Bevel) +
                            Box({left, car.doorHeight, Proud}, {right, top, Reveal}, Bevel);
     return LightMap::Charted(returns + header + frame, LightMap::Surface::EndWall, car);
+}
+
+/// An upturned U around the door opening, `grown` outside it.
+Geometry Outline(const Car& car, int side, float grown, float front, float back)
+{
+    const float half = car.doorWidth / 2 + grown;
+    const float top = car.doorHeight + grown;
+    return (Box({-half - ShadowLine, 0, front}, {-half, top, back}) +
+            Box({half, 0, front}, {half + ShadowLine, top, back}) +
+            Box({-half - ShadowLine, top, front}, {half + ShadowLine, top + ShadowLine, back}))
+        .Moved(AxisX * DoorCentre(car, side));
+}
+
+Geometry Joints(const Car& car, int side)
+{
+    return Outline(car, side, Architrave, -0.001f, 0.001f) +
+           Outline(car, side, -ShadowLine, Reveal - ShadowLine, Reveal);
 }
 
 /// Three ribs, with the door's guide grooves between them.
@@ -52,20 +71,26 @@ Geometry Sill(const Car& car, int side)
     return sill;
 }
 
-/// `joins` say when the entrance is there; `side` is as seen from its own landing.
-void AddEntrance(ModelSource& model, const Car& car, const QString& name, int side, const QStringList& joins)
+struct Entrance {
+    QString name;
+    bool rear = false;
+    /// As seen from its own landing.
+    int side = 0;
+    /// When it is there.
+    QStringList joins;
+};
+
+void AddEntrance(ModelSource& model, const Car& car, const Entrance& entrance)
 {
-    const bool rear = name.startsWith(u"Rear"_s);
-    const auto placed = [&](const Geometry& geometry) {
-        return rear ? geometry.Turned(180, AxisY).Moved(AxisZ * -car.depth) : geometry;
+    const auto add = [&](const QString& name, const Geometry& geometry, Document fields) -> Piece& {
+        fields["join"] = entrance.joins;
+        const Geometry placed = entrance.rear ? geometry.Turned(180, AxisY).Moved(AxisZ * -car.depth) : geometry;
+        return model.pieces.emplace_back(Piece{entrance.name + name, placed, {MeshRecord(u"WALLA"_s, fields)}});
     };
-    model.pieces.push_back({.name = name + u"Wall"_s,
-                            .geometry = placed(FrontWall(car, side)),
-                            .records = {MeshRecord(u"WALLA"_s, {{"hideGroup", rear ? "c" : "a"}, {"join", joins}})},
-                            .lit = true});
-    model.pieces.push_back({name + u"Sill"_s,
-                            placed(Sill(car, side)),
-                            {MeshRecord(u"WALLA"_s, {{"finish", "ALUMINIUM"}, {"join", joins}})}});
+    const char* group = entrance.rear ? "c" : "a";
+    add(u"Wall"_s, FrontWall(car, entrance.side), {{"hideGroup", group}}).lit = true;
+    add(u"Joints"_s, Joints(car, entrance.side), {{"hideGroup", group}, {"finish", "GAP"}});
+    add(u"Sill"_s, Sill(car, entrance.side), {{"finish", "ALUMINIUM"}});
 }
 
 Geometry Leaves(const Car& car, const DoorSpec& door)
@@ -84,13 +109,14 @@ Geometry Leaves(const Car& car, const DoorSpec& door)
     return LightMap::Charted(leaves, LightMap::Surface::EndWall, car);
 }
 
-/// Keeps the light of the room from showing between the leaves.
+/// Keeps the room from showing between the leaves, and darkens their joints.
 Geometry DoorBacking(const Car& car, const DoorSpec& door)
 {
-    const QVector3D centre(DoorCentre(car, door.side), 0, 0);
     const float half = car.doorWidth / 2 + 0.04f;
-    return Box({-half, 0, Car::Overhang - 0.008f}, {half, car.doorHeight + 0.04f, Car::Overhang - 0.004f})
-        .Moved(centre);
+    Geometry backing = Box({-half, 0, Car::Overhang - 0.008f}, {half, car.doorHeight + 0.04f, Car::Overhang - 0.004f});
+    if (door.leaves > 1)
+        backing += Box({-ShadowLine / 2, 0, Reveal + 0.001f}, {ShadowLine / 2, car.doorHeight, Car::Overhang - 0.008f});
+    return backing.Moved(AxisX * DoorCentre(car, door.side));
 }
 
 /// The app itself places a rear door: z up, its origin a fixed distance behind the back wall. The same piece serves as
@@ -123,11 +149,11 @@ void AddDoor(ModelSource& model, const Car& car, const DoorSpec& door)
 ModelSource EntranceModel(const Car& car, const std::vector<DoorSpec>& doors)
 {
     ModelSource model{u"Entrance"_s, car.shape, {}};
-    AddEntrance(model, car, u"Front"_s, 0, {u"!0L"_s});
-    AddEntrance(model, car, u"Rear"_s, 0, {u"TYP_DOOR_C"_s, u"!0R"_s});
+    AddEntrance(model, car, {u"Front"_s, false, 0, {u"!0L"_s}});
+    AddEntrance(model, car, {u"Rear"_s, true, 0, {u"TYP_DOOR_C"_s, u"!0R"_s}});
     if (car.IsNorthAmerican()) {
-        AddEntrance(model, car, u"FrontOffset"_s, -1, {u"0L"_s});
-        AddEntrance(model, car, u"RearOffset"_s, 1, {u"0R"_s});
+        AddEntrance(model, car, {u"FrontOffset"_s, false, -1, {u"0L"_s}});
+        AddEntrance(model, car, {u"RearOffset"_s, true, 1, {u"0R"_s}});
     }
     for (const DoorSpec& door : doors) {
         if (door.side == 0 || car.IsNorthAmerican()) {

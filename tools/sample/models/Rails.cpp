@@ -120,7 +120,7 @@ ModelSource TrimsModel()
         return Piece{
             id, strip(0.01f, 0.0018f, 0.0008f), {MeshRecord(id, {{"componentType", {"TYP_CAR_LAMINATE_LIST"}}})}};
     };
-    const Piece gap{u"Gap"_s, strip(0.004f, 0.0006f, 0), {MeshRecord(u"GAP"_s, {{"piece", "gap"}, {"finish", "GAP"}})}};
+    const Piece gap{u"Gap"_s, strip(0.006f, 0.0006f, 0), {MeshRecord(u"GAP"_s, {{"piece", "gap"}, {"finish", "GAP"}})}};
     return {u"Trims"_s, {}, {gap, list(u"LL1"_s), list(u"LL3"_s)}};
 }
 

@@ -106,6 +106,7 @@ struct ScreenSpec {
 
 struct DoorSpec {
     QString id;
+    /// One or two.
     int leaves = 1;
     /// The leaves slide behind each other.
     bool telescopic = false;
