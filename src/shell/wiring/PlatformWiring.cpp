@@ -1,6 +1,7 @@
 #include "shell/wiring/Wiring.h"
 
 #include "platform/core/Settings.h"
+#include "platform/device/camera/DeviceCamera.h"
 #include "platform/graphics/Stage.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/HttpClient.h"
@@ -17,6 +18,7 @@ void WirePlatform(Services& services, const LaunchOptions& options, const Clock&
     services.Add<FrameLoop>(clock);
     services.Add<HttpClient>();
     services.Add<Packages::ContentStore>(folders.Cache() + u"/Packages"_s, AppFolders::Packaged() + u"/Content"_s);
+    services.Add<Device::DeviceCamera>(options.cameraFile);
     services.Add<Graphics::Stage>();
     services.Add<UI::Window>(options.windowSize);
 }
