@@ -30,6 +30,8 @@ void main()
         reflected *= gloss / max(solid, 1e-4);
         alpha = clamp(solid * surface.coverage, 0.0, 1.0);
     }
-    vec3 light = max((body + reflected) * uTint * FromSrgb(_GlobalColorCorrection.rgb), 0.0);
+    // A cube is left uncorrected: what reflects it is corrected in turn.
+    vec3 correction = uDrawingCube ? vec3(1.0) : FromSrgb(_GlobalColorCorrection.rgb);
+    vec3 light = max((body + reflected) * uTint * correction, 0.0);
     fragment = vec4(min(Encode(light), 1.0), 1.0) * alpha;
 }
