@@ -28,14 +28,14 @@ public:
     SplashController();
     ~SplashController() override;
 
-    /// A run does not leave the splash screen before `animation` has raised its signal `FirstRoundFinished`.
+    /// A run does not leave the splash screen before `animation` has raised `looped`.
     template <typename Animation>
-    void SetSplashAnimation(const Animation* animation)
+    void SetSplashAnimation(const Animation* animation, void (Animation::*looped)() = &Animation::FirstRoundFinished)
     {
         disconnect(m_animationHook);
         m_splashAnimation = animation;
         if (animation)
-            m_animationHook = Connect(animation, &Animation::FirstRoundFinished, this, [this] { ++m_splashRounds; });
+            m_animationHook = Connect(animation, looped, this, [this] { ++m_splashRounds; });
     }
 
     /// Starts a run.

@@ -1,0 +1,95 @@
+#include "app/AppController.h"
+#include "app/diagnostics/ErrorLoggingController.h"
+#include "platform/io/Files.h"
+#include "support/TestBackend.h"
+#include "support/TestPlatform.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+namespace Helvard::Controllers {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+struct LoggingApp {
+    explicit LoggingApp(const QByteArray& switches = "{}", Setup setup = Setup::Release)
+        : platform(backend.SettingsJson(R"({"errorReports": )" + switches + "}")), app(setup)
+    {
+        platform.time.Step();
+    }
+
+    std::string File() const { return Files::Read(logging.CurrentLogPath()).value_or("").toStdString(); }
+
+    /// How many reports an error leads to.
+    std::size_t ReportsOfAnError()
+    {
+        Settle();
+        backend.ClearExchanges();
+        ErrorLoggingController::ThrowTestError();
+        Settle();
+        return backend.Exchanges(u"/logs/error/mobile"_s).size();
+    }
+
+    void Settle()
+    {
+        std::ignore = platform.time.StepUntil([] { return false; }, 5);
+    }
+
+    Testing::TestBackend backend;
+    Testing::TestPlatform platform;
+    AppController app;
+    ErrorLoggingController logging;
+};
+
+TEST(RunLog, HasARecordForEachMessageAndAStackTraceForErrors)
+{
+    const LoggingApp run("{}", Setup::Development);
+    Log::Write(LogLevel::Warning, u"Grüße"_s, u"unused"_s);
+    Log::Write(LogLevel::Error, u"Broken"_s, u"here\nthere"_s);
+
+    EXPECT_THAT(run.logging.CurrentLogPath().toStdString(),
+                ContainsRegex("/Logs/[0-9]{4}(-([0-9]|[1-5][0-9])){5}\\.log$"));
+    EXPECT_THAT(run.File(), testing::MatchesRegex("[0-9.]+: Log: Started writing to [^\n]*\n"
+                                                  "[0-9.]+: Warning: Grüße\n[0-9.]+: Error: Broken\nhere\nthere\n"));
+}
+
+TEST(RunLog, SkipsWhatIsLoggedWhileItIsHaltedAndOutlivesItsFolder)
+{
+    LoggingApp run;
+    run.logging.HaltLogging();
+    Log::Info(u"unheard"_s);
+    run.logging.ContinueLogging();
+    Log::Info(u"heard"_s);
+    EXPECT_THAT(run.File(), AllOf(HasSubstr("Started writing"), HasSubstr(": heard"), Not(HasSubstr("unheard"))));
+
+    run.logging.HaltLogging();
+    QFileInfo(run.logging.CurrentLogPath()).dir().removeRecursively();
+    run.logging.ContinueLogging();
+    Log::Info(u"again"_s);
+    EXPECT_THAT(run.File(), HasSubstr("again"));
+}
+
+TEST(ErrorReports, NeedBothSwitchesAndARelease)
+{
+    EXPECT_EQ(LoggingApp().ReportsOfAnError(), 1U);
+    EXPECT_EQ(LoggingApp(R"({"error": false})").ReportsOfAnError(), 0U);
+    EXPECT_EQ(LoggingApp(R"({"weberror": false})").ReportsOfAnError(), 0U);
+    EXPECT_EQ(LoggingApp("{}", Setup::Development).ReportsOfAnError(), 0U);
+}
+
+TEST(ErrorReports, DoNotReportTheirOwnSuccessOrFailure)
+{
+    LoggingApp run(R"({"log": true, "weblog": true, "warning": true, "webwarning": true})");
+    EXPECT_EQ(run.ReportsOfAnError(), 1U);
+    run.backend.Inject(u"/logs/"_s, Testing::Fault::Fail(500));
+    EXPECT_EQ(run.ReportsOfAnError(), 1U);
+    EXPECT_TRUE(run.platform.log.Has(LogLevel::Warning, u"Error request failed: "_s));
+    EXPECT_THAT(run.File(), Not(HasSubstr("test-secret")));
+}
+
+} // namespace
+} // namespace Helvard::Controllers

@@ -1,0 +1,302 @@
+#include "content/ContentFixture.h"
+#include "data/catalogue/Product.h"
+#include "platform/io/Files.h"
+
+#include <QQuickItem>
+
+namespace Helvard::Testing {
+namespace {
+
+using Controllers::OverlayType;
+using Controllers::SaveController;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using namespace std::chrono_literals;
+
+const QByteArray CaptivePortal = "<html>Please sign in</html>";
+
+using Startup = ContentFixture;
+
+TEST_F(Startup, ANewUserGetsTheServedListsAndGoesToOnboarding)
+{
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
+    EXPECT_TRUE(rig->loader.StartupLoaded());
+    EXPECT_EQ(rig->store.Roles().back().id, u"served");
+    EXPECT_EQ(rig->store.MarineRoles().back().id, u"shipyard");
+    EXPECT_THAT(rig->store.Languages(), ElementsAre(u"en"_s, u"de"_s));
+    EXPECT_THAT(backend.Exchanges(u"/available/"_s), IsEmpty());
+    EXPECT_THAT(rig->log.Problems(), IsEmpty());
+}
+
+TEST_F(Startup, AFirstStartFetchesEverythingAndASecondNothing)
+{
+    rig->Onboard(u"de"_s);
+    ASSERT_TRUE(rig->Start());
+    EXPECT_TRUE(IsIn(StateType::Home));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hallo");
+    EXPECT_TRUE(rig->store.SelectedRegions()->regionCodes.contains(u"EU"));
+    EXPECT_THAT(backend.Statuses(u"/package/"_s), ElementsAre(200, 200));
+    EXPECT_THAT(backend.Statuses(u".zip"_s), ElementsAre(200, 200));
+    EXPECT_THAT(backend.Statuses(u"rules_R1"_s), ElementsAre(200));
+    EXPECT_THAT(rig->log.Problems(), IsEmpty());
+
+    Restart();
+    ASSERT_TRUE(rig->Start());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hallo");
+    EXPECT_THAT(backend.Statuses(u"/package/"_s), ElementsAre(304, 304));
+    EXPECT_THAT(backend.Statuses(u"catalogue.json"_s), ElementsAre(304));
+    EXPECT_THAT(backend.Exchanges(u".zip"_s), IsEmpty());
+    EXPECT_EQ(backend.Exchanges(u"/translation/"_s).size(), 1U) << "Only the list of languages";
+    EXPECT_FALSE(rig->toasts.IsShowing(MessageId::NetworkError));
+    EXPECT_THAT(rig->log.Problems(), IsEmpty());
+}
+
+TEST_F(Startup, FetchesWhatHasChangedAndOnlyThat)
+{
+    WarmUp();
+    backend.Put(u"products/a.json"_s, TinyProduct(u"a"_s, u"2"_s));
+    backend.Put(u"translations/en.json"_s, Greeting(u"Hi"_s, u"2"_s));
+    backend.PutContent({{u"models/b/car.glb"_s, "a better car"}});
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_THAT(backend.Statuses(u"/Finland/a/"_s), ElementsAre(200));
+    EXPECT_THAT(backend.Statuses(u"/Finland/b/"_s), ElementsAre(304));
+    EXPECT_EQ(rig->store.FindProduct(u"a"_s)->lastUpdated, u"2");
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hi");
+    EXPECT_THAT(backend.Exchanges(u"/translation/de"_s), IsEmpty());
+    backend.Stop();
+    EXPECT_EQ(rig->content.Load(u"Content/models/b/car.glb"_s), "a better car");
+    EXPECT_EQ(backend.Exchanges(u".zip"_s).size(), 1U);
+}
+
+struct FailingStep {
+    const char* name;
+    const char* target;
+    Fault fault;
+    /// Of the network-error toast; empty for none.
+    const char* reason;
+};
+
+class StartupFailure : public ContentFixture, public testing::WithParamInterface<FailingStep> {};
+
+TEST_P(StartupFailure, TellsTheUserAndGoesOnWithTheSavedCopies)
+{
+    WarmUp();
+    backend.Put(u"products/a.json"_s, TinyProduct(u"a"_s, u"2"_s));
+    backend.Put(u"translations/en.json"_s, Greeting(u"Hello"_s, u"2"_s));
+    backend.Inject(QString::fromLatin1(GetParam().target), GetParam().fault);
+    ASSERT_TRUE(rig->Start());
+
+    const QString reason = QString::fromLatin1(GetParam().reason);
+    EXPECT_EQ(rig->toasts.IsShowing(MessageId::NetworkError), !reason.isEmpty());
+    EXPECT_EQ(rig->log.Has(LogLevel::Warning, u"reason: "_s + reason), !reason.isEmpty());
+    EXPECT_TRUE(IsIn(StateType::Home));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_EQ(rig->store.Roles().back().id, u"served");
+    EXPECT_THAT(rig->store.Languages(), ElementsAre(u"en"_s, u"de"_s));
+    EXPECT_EQ(rig->store.LatestVersion(), u"1.0");
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hello");
+
+    // No timestamp was stored for what did not arrive.
+    backend.ClearFaults();
+    Restart();
+    ASSERT_TRUE(rig->Start());
+    EXPECT_EQ(rig->store.FindProduct(u"a"_s)->lastUpdated, u"2");
+    EXPECT_EQ(rig->localization.LoadedLanguageTimestamp(), u"2");
+}
+
+const FailingStep FailingSteps[]{
+    {"ConnectionTest", "/check/", Fault::Fail(503), "Backend not responding"},
+    {"Version", "/version/", Fault::Fail(500), "Version update information not available"},
+    {"VersionPortal", "/version/", Fault::Replace(CaptivePortal), ""},
+    {"ReferenceError", "/roles", Fault::Fail(500), ""},
+    {"ReferenceEmpty", "/roles", Fault::Replace(""), ""},
+    {"ReferencePortal", "/roles", Fault::Replace(CaptivePortal), ""},
+    {"ReferenceOtherJson", "/roles", Fault::Replace(R"({"error": "busy"})"), ""},
+    {"ProductCutShort", "/package/", Fault::CutShort(), "Product update failed"},
+    {"ProductPortal", "/package/", Fault::Replace(CaptivePortal), "Product update failed"},
+    {"ProductUnfinished", "/package/", Fault::Replace(TinyProduct(u"a"_s, u"2"_s).chopped(9)), "Product update failed"},
+    {"ProductWithdrawn", "/package/", Fault::Fail(404), ""},
+    {"LanguageList", "/languages/", Fault::Fail(500), "Couldn't fetch list of active translations"},
+    {"LanguageListOtherJson", "/languages/", Fault::Replace("{}"), "Couldn't fetch list of active translations"},
+    {"TranslationCutShort", "/translation/en", Fault::CutShort(), "Could not update translation"},
+    {"TranslationPortal", "/translation/en", Fault::Replace(CaptivePortal), "Could not update translation"},
+    {"Catalogue", "catalogue.json", Fault::Replace(CaptivePortal), ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Step, StartupFailure, testing::ValuesIn(FailingSteps),
+                         [](const auto& step) { return step.param.name; });
+
+TEST_F(Startup, WithoutAProductListItEndsInOnboardingAndKeepsWhatIsStored)
+{
+    WarmUp();
+    const auto savedList = SaveController::LoadProductsFile(u"Finland"_s);
+    const auto expectOnboarding = [&](const QByteArray& settings) {
+        Restart(settings);
+        ASSERT_TRUE(rig->Start());
+        EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
+        EXPECT_TRUE(rig->toasts.IsShowing(MessageId::BackendDataUnavailable));
+        EXPECT_FALSE(rig->store.UserSettings().legalAccepted);
+        EXPECT_TRUE(SaveController::LoadUserSettings().OnboardingDone());
+        EXPECT_EQ(SaveController::LoadProductsFile(u"Finland"_s), savedList);
+    };
+
+    expectOnboarding(R"({"loader": {"disableBackendCalls": true}})");
+    backend.Inject(u"/available/"_s, Fault::Replace(CaptivePortal));
+    expectOnboarding("{}");
+    backend.Stop();
+    expectOnboarding("{}");
+    EXPECT_TRUE(rig->toasts.IsShowing(MessageId::NetworkError));
+}
+
+TEST_F(Startup, AMarineUserWithOneProductHasItLoadedButGoesToOnboarding)
+{
+    rig->store.UserSettings().marineMode = true;
+    rig->store.UserSettings().marineRole = Data::Role{.id = u"shipyard"_s};
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"c"_s));
+    EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
+}
+
+TEST_F(Startup, OverTheBudgetOnlyTheProductsAreStillFetched)
+{
+    Restart(R"({"loader": {"maxTimeForNetworkRequests": 0.05}})");
+    backend.Inject(u"/check/"_s, Fault::Delay(200ms));
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_TRUE(rig->log.Has(LogLevel::Warning, u"Miscellaneous data could not be fetched"_s));
+    EXPECT_FALSE(QFile::exists(SaveController::LocalRolesPath()));
+    EXPECT_THAT(backend.Exchanges(u"/translation/"_s), IsEmpty());
+    EXPECT_FALSE(rig->downloads.CheckWasStarted());
+}
+
+TEST_F(Startup, ADamagedSavedProductIsLeftOutOnceAndThenFetchedAgain)
+{
+    WarmUp();
+    Files::Write(*SaveController::ProductPath(u"Finland"_s, u"/a.json"_s), "{\"id\": ");
+    ASSERT_TRUE(rig->Start());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s));
+    EXPECT_TRUE(rig->log.Has(LogLevel::Error, u"Parsed product was null!"_s));
+
+    Restart();
+    ASSERT_TRUE(rig->Start());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+}
+
+TEST_F(Startup, AWithheldProductFallsBackToTheGlobalCopyOrIsLeftOut)
+{
+    backend.Inject(u"/package/"_s, Fault::Fail(404));
+    SaveController::SaveProductJson(u"/b.json"_s, u"global"_s, TinyProduct(u"b"_s));
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+
+    ASSERT_THAT(rig->ProductIds(), ElementsAre(u"b"_s));
+    EXPECT_EQ(rig->store.Products()[0]->countryAssociation, u"global");
+    EXPECT_TRUE(rig->log.Has(LogLevel::Error, u"Built-in asset not found! With path a.json"_s));
+}
+
+TEST_F(Startup, VersionsCompareByNumber)
+{
+    for (const auto& [published, isNewer] :
+         {std::pair{"2.10", true}, {"2.2", false}, {"2.1.9", false}, {"10.0", true}}) {
+        backend.Put(u"version.txt"_s, published);
+        Restart();
+        ASSERT_TRUE(rig->Start());
+        EXPECT_EQ(rig->log.Has(LogLevel::Log, u"UPDATE! There is new version"_s), isNewer) << published;
+        EXPECT_EQ(rig->preferences.GetString(u"latest-version"_s), QString::fromLatin1(published));
+    }
+}
+
+TEST_F(Startup, StaysOnTheSplashScreenUntilItsAnimationHasLooped)
+{
+    QQuickItem bar;
+    rig->loader.SetSplashAnimation(&bar, &QQuickItem::opacityChanged);
+    rig->Launch();
+    EXPECT_FALSE(rig->time.StepUntil([&] { return rig->loader.StartupLoaded(); }, 20));
+    EXPECT_TRUE(IsIn(StateType::Splash));
+
+    bar.setOpacity(0);
+    rig->time.Step();
+    EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
+}
+
+using Reload = ContentFixture;
+
+TEST_F(Reload, SwitchesTheProductsAndReusesThoseParsedBefore)
+{
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+    const Data::ProductPtr parsedFirst = rig->store.FindProduct(u"a"_s);
+
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Design, u"Germany"_s);
+    EXPECT_TRUE(rig->overlays.IsShown(OverlayType::GenericLoading));
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s, u"c"_s));
+    EXPECT_TRUE(IsIn(StateType::Design));
+    EXPECT_FALSE(rig->overlays.IsShown(OverlayType::GenericLoading));
+    EXPECT_TRUE(rig->time.StepUntil([&] { return !backend.Exchanges(u"models_c.zip"_s).empty(); }));
+
+    rig->loader.LoadProducts(u"Finland"_s, {});
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_EQ(rig->store.FindProduct(u"a"_s), parsedFirst);
+}
+
+TEST_F(Reload, GoesBackWhenTheCountryOffersOneProductAndOnWhenTheBackEndIsGone)
+{
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+    backend.Stop();
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Design, u"Finland"_s);
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_TRUE(IsIn(StateType::Design));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_TRUE(rig->log.Has(LogLevel::Warning, u"Could not fectch products from backend"_s));
+
+    backend.Restart();
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Home, u"France"_s);
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_TRUE(IsIn(StateType::OnboardingLegal));
+    EXPECT_FALSE(rig->overlays.IsShown(OverlayType::GenericLoading));
+}
+
+TEST_F(Reload, RunsBesideAStartUpWhoseAnimationItCutsShort)
+{
+    ASSERT_TRUE(rig->Start());
+    const QQuickItem bar;
+    rig->loader.SetSplashAnimation(&bar, &QQuickItem::opacityChanged);
+    rig->Onboard();
+    rig->app.SetState(StateType::Splash);
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Home, u"Finland"_s);
+    ASSERT_TRUE(rig->FinishLoading());
+    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->downloads.CacheUpToDate(); }));
+
+    EXPECT_TRUE(IsIn(StateType::Home));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_THAT(backend.Statuses(u".zip"_s), ElementsAre(200, 200));
+    EXPECT_THAT(rig->log.Problems(), IsEmpty());
+}
+
+TEST_F(Reload, TheAppMayEndInAnyFrameOfTheLoading)
+{
+    rig->Onboard();
+    for (int frames = 1; frames < 40; frames += 2) {
+        rig->Launch();
+        rig->loader.LoadProducts(u"Germany"_s, {});
+        std::ignore = rig->time.StepUntil([] { return false; }, frames / 30.0);
+        Restart();
+    }
+    ASSERT_TRUE(rig->Start());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_THAT(rig->log.Problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace Helvard::Testing
