@@ -95,10 +95,9 @@ void PublishLargeProducts(TestBackend& backend)
 
     const Data::ProductPtr product = Data::Product::FromJson(LargeProduct(Bytes));
     product->PopulateDictionariesNow();
-    const Networking::DirectoryTree files = Content::FindRequiredFiles(*product);
     Packages::PackageEntry package{.name = u"all.zip"_s, .size = 1, .sha256 = Packages::Sha256("x")};
-    for (const Networking::FileNode* file : files.Flatten())
-        package.keys.append(Packages::KeyPrefix + file->ContentKeyPath());
+    for (const QString& path : Content::FindRequiredFiles(*product))
+        package.keys.append(Packages::KeyPrefix + path);
     backend.Put(u"packages/all.zip"_s, "x");
     backend.Put(u"packages/catalogue.json"_s, Packages::ContentCatalogue({package}).ToJson());
 }

@@ -152,7 +152,7 @@ TEST(RequiredFiles, AreTheModelsTheTexturesOfThePreDownloadQualityAndTheThumbnai
     product->PopulateDictionariesNow();
     const QScopedValueRollback quality(Data::Texture::PreDownloadTextureQuality, Data::Texture::TextureQuality::medium);
 
-    const auto tree = Content::FindRequiredFiles(*product);
+    const auto tree = Content::GetAssetTreeForProducts({Content::FindRequiredFiles(*product)});
     QStringList paths;
     for (const auto* file : tree.Flatten())
         paths.append(file->RelativePath());

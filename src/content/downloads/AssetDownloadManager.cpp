@@ -6,6 +6,7 @@
 #include "network/CDNAddresses.h"
 #include "network/api/ApiRequest.h"
 #include "platform/core/Settings.h"
+#include "platform/core/WaitForThreadedTask.h"
 #include "platform/packages/ContentKeys.h"
 #include "platform/packages/ContentStore.h"
 
@@ -37,13 +38,19 @@ void ClearCache()
         Log::Error(u"Failed to clear asset cache"_s);
 }
 
-QStringList ContentPathsOf(const std::vector<Data::ProductPtr>& products)
+Routine ListContentPaths(std::vector<Data::ProductPtr> products, QStringList& paths)
 {
-    const Networking::DirectoryTree tree = Content::GetAssetTreeForProducts(products);
-    QStringList paths;
-    for (const Networking::FileNode* file : tree.Flatten())
-        paths.append(file->ContentKeyPath());
-    return paths;
+    std::vector<QStringList> requiredFiles;
+    for (const Data::ProductPtr& product : products) {
+        requiredFiles.push_back(Content::FindRequiredFiles(*product));
+        co_await NextFrame{};
+    }
+    WaitForThreadedTask joining([&] {
+        const Networking::DirectoryTree tree = Content::GetAssetTreeForProducts(requiredFiles);
+        for (const Networking::FileNode* file : tree.Flatten())
+            paths.append(file->ContentKeyPath());
+    });
+    co_await joining;
 }
 
 /// One task for each package, in the order in which the locations name them.
@@ -91,25 +98,31 @@ void AssetDownloadManager::StartAssetUpdate()
 
 void AssetDownloadManager::StartAssetUpdate(const std::vector<Data::ProductPtr>& products)
 {
-    StartAssetUpdate(ContentPathsOf(products));
+    StartRoutine(FindMissingAssets(products, std::bind_front(&AssetDownloadManager::QueueMissingPackages, this)));
 }
 
 void AssetDownloadManager::StartAssetUpdate(const QStringList& contentPaths)
 {
-    if (contentPaths.isEmpty())
-        return;
-    StartRoutine(FindMissingAssets(contentPaths, [this](const std::vector<DownloadTask>& tasks) {
-        if (tasks.empty())
-            Log::Info(u"No files to download"_s);
-        else
-            AddAssetsToDownloadSet(tasks);
-    }));
+    if (!contentPaths.isEmpty())
+        StartRoutine(
+            FindMissingAssets(contentPaths, std::bind_front(&AssetDownloadManager::QueueMissingPackages, this)));
+}
+
+void AssetDownloadManager::QueueMissingPackages(const std::vector<DownloadTask>& tasks)
+{
+    if (tasks.empty())
+        Log::Info(u"No files to download"_s);
+    else
+        AddAssetsToDownloadSet(tasks);
 }
 
 Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback)
 {
+    m_checkWasStarted = true;
     Log::Info(u"Finding missing assets for selected products"_s);
-    return FindMissingAssets(ContentPathsOf(products), std::move(callback));
+    QStringList contentPaths;
+    co_await ListContentPaths(products, contentPaths);
+    co_await FindMissingAssets(contentPaths, callback);
 }
 
 Routine AssetDownloadManager::FindMissingAssets(QStringList contentPaths, TasksFound callback)

@@ -46,6 +46,7 @@ signals:
 
 private:
     Routine FindCachedAssets(QStringList keys, QStringList& missing);
+    void QueueMissingPackages(const std::vector<Content::DownloadTask>& tasks);
     void ForwardError(const Packages::ContentError& error);
 
     QMetaObject::Connection m_errorHook;

@@ -54,7 +54,7 @@ void AddOptionImages(QStringList& paths, const Data::ComponentsData& options)
 
 } // namespace
 
-DirectoryTree FindRequiredFiles(const Data::Product& product)
+QStringList FindRequiredFiles(const Data::Product& product)
 {
     QStringList paths;
     for (const auto& [id, model] : product.Models())
@@ -66,12 +66,8 @@ DirectoryTree FindRequiredFiles(const Data::Product& product)
     paths += FindThumbnailFiles(product);
     paths += Controllers::RulesController::RuleFiles();
 
-    DirectoryTree tree;
-    for (const QString& path : std::as_const(paths)) {
-        if (!path.isEmpty() && !IgnoredPaths.contains(path) && !tree.ContainsPath(path))
-            tree.AddNode(path);
-    }
-    return tree;
+    paths.removeIf([](const QString& path) { return path.isEmpty() || IgnoredPaths.contains(path); });
+    return paths;
 }
 
 QStringList FindThumbnailFiles(const Data::Product& product)
@@ -90,12 +86,16 @@ QStringList FindThumbnailFiles(const Data::Product& product)
     return paths;
 }
 
-DirectoryTree GetAssetTreeForProducts(const std::vector<Data::ProductPtr>& products)
+DirectoryTree GetAssetTreeForProducts(const std::vector<QStringList>& requiredFiles)
 {
     std::vector<DirectoryTree> trees;
-    trees.reserve(products.size());
-    for (const Data::ProductPtr& product : products)
-        trees.push_back(FindRequiredFiles(*product));
+    for (const QStringList& paths : requiredFiles) {
+        DirectoryTree& tree = trees.emplace_back();
+        for (const QString& path : paths) {
+            if (!tree.ContainsPath(path))
+                tree.AddNode(path);
+        }
+    }
     return DirectoryTree::GetUniqueEntryTree(trees);
 }
 

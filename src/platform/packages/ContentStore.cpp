@@ -15,6 +15,8 @@ namespace Helvard::Packages {
 namespace {
 
 const QString BuiltInPackageName = u"built-in"_s;
+/// Each one asks the file system.
+constexpr int SizeQueriesPerFrame = 1000;
 
 QByteArray ReadFromPackage(const QString& packagePath, const QString& key)
 {
@@ -190,7 +192,7 @@ std::optional<QString> ContentStore::BuiltInPath(const QString& key, OperationId
 void ContentStore::Update()
 {
     m_source->Poll();
-    while (!m_sizeQueries.empty() && !IsUpdatingCatalogue()) {
+    for (int count = 0; count < SizeQueriesPerFrame && !m_sizeQueries.empty() && !IsUpdatingCatalogue(); ++count) {
         const SizeQuery query = std::move(m_sizeQueries.front());
         m_sizeQueries.pop_front();
         if (query.owner)
