@@ -14,8 +14,11 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
     // Choosing a product
 
     // The car, in 3D, AR and stereo
+    add(StateType::Design, "Screens", u"DesignView"_s);
 
     // The edit menu and the walls
+    add(StateType::EditPanel, "Editing", u"EditPanelView"_s);
+    add(StateType::SelectAccessory, "Editing", u"SelectAccessoryView"_s);
 
     // The other editors
 

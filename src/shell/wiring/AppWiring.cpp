@@ -7,6 +7,7 @@
 #include "app/services/HapticsController.h"
 #include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
+#include "app/services/StoreReviewController.h"
 #include "app/services/ToastController.h"
 #include "app/services/TransitionController.h"
 #include "app/views/InputController.h"
@@ -35,6 +36,7 @@ void WireApp(Services& services, const LaunchOptions& options)
     Connect(&store, &Data::DataStore::WarningReported, &reports,
             [&reports](const QString& message) { reports.SendLoggingMessage(message, u""_s, LogLevel::Warning); });
     services.Add<SaveController>();
+    services.Add<StoreReviewController>();
     services.Add<RulesController>();
 }
 

@@ -1,0 +1,86 @@
+#include "ui/screens/design/DesignView.h"
+
+#include "app/AppController.h"
+#include "app/services/StoreReviewController.h"
+#include "app/services/ToastController.h"
+#include "data/design/Design.h"
+#include "data/store/IDataContext.h"
+#include "platform/core/Failure.h"
+#include "scene/SceneManager.h"
+#include "scene/screenshots/ScreenshotController.h"
+#include "ui/screens/design/DesignTitle.h"
+
+namespace Helvard::UI {
+
+using namespace Controllers;
+
+void DesignView::OnCreate()
+{
+    using Prompt = LeaveDesignViewPrompt;
+    Connect(m_leavePrompt, &Prompt::OnSaveDesignPressed, this, [this] { ShareButtonPressed(); });
+    Connect(m_leavePrompt, &Prompt::OnChangeDesignThemePressed, this, [] { LeaveFor(StateType::ProductDesign); });
+    Connect(m_leavePrompt, &Prompt::OnChangeProductPressed, this, [] { LeaveFor(StateType::ProductElevatorSolution); });
+    Connect(m_leavePrompt, &Prompt::OnExitPressed, this, [] { LeaveFor(StateType::Home); });
+    Connect(&AppController::Instance(), &AppController::OnStateChange, this, [this] { FollowState(); });
+}
+
+void DesignView::Enable(Data::IDataContext& dataContext)
+{
+    try {
+        Show(dataContext);
+    } catch (const std::exception& error) {
+        Log::Error(u"Exception when trying to enable design view: "_s + QString::fromUtf8(error.what()));
+        ToastController::Instance().ShowToast(MessageId::GenericError);
+        AppController::Instance().SetState(StateType::ProductElevatorSolution);
+        throw;
+    }
+}
+
+void DesignView::Show(Data::IDataContext& dataContext)
+{
+    ViewBehaviour::Enable(dataContext);
+    m_dataContext = &dataContext;
+    m_leavePrompt->HidePrompt();
+    m_title = DesignTitle(dataContext);
+    emit titleChanged();
+    SetEditButtonActive(true);
+    dataContext.CurrentDesign()->unsaved = true;
+}
+
+void DesignView::FollowState()
+{
+    m_covered = !AppController::Instance().IsEnabledState(StateType::Design);
+    emit coveredChanged();
+}
+
+void DesignView::BackButtonPressed()
+{
+    if (m_leavePrompt->IsActive())
+        m_leavePrompt->HidePrompt();
+    else
+        m_leavePrompt->ShowPrompt();
+}
+
+void DesignView::ShareButtonPressed()
+{
+    ChangeToDesignSave(Require(m_dataContext, "data context"));
+}
+
+void DesignView::ChangeToDesignSave(Data::IDataContext& context)
+{
+    Log::Info(u"Taking screenshots and moving to design save view"_s);
+    Data::Design& design = Require(context.CurrentDesign(), "current design");
+    design.SetScreenshots(ScreenshotController::TakeScreenshots());
+    design.unsaved = true;
+    AppController::Instance().SetState(StateType::LocalDesign);
+    SceneManager::Instance().Unload3DView();
+}
+
+void DesignView::LeaveFor(StateType state)
+{
+    SceneManager::Instance().Unload3DView();
+    AppController::Instance().SetState(state);
+    StoreReviewController::Instance().RequestReview();
+}
+
+} // namespace Helvard::UI
