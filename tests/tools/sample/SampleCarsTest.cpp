@@ -155,6 +155,32 @@ TEST_F(SampleCars, BuildsEveryOptionOfTheRichestProduct)
         tryEach(Type::COP, family.copTypes, at(family.id == u"WQN660"_s ? u"A1"_s : u"B2"_s));
 }
 
+TEST_F(SampleCars, EveryWallThatTheEditorsCanDivideFallsIntoItsPanels)
+{
+    struct Case {
+        QString product;
+        QString design;
+        QString wall;
+        size_t panels;
+    };
+    CarStudio::LoadCatalogue(Testing::SampleFolder());
+    for (const auto& [product, design, wall, panels] : std::vector<Case>{{u"altavo-500"_s, u"tide"_s, u"B"_s, 3},
+                                                                         {u"altavo-500"_s, u"loft"_s, u"D"_s, 3},
+                                                                         {u"altavo-500"_s, u"atrium"_s, u"C"_s, 3},
+                                                                         {u"altavo-500"_s, u"skyline"_s, u"C"_s, 3},
+                                                                         {u"altavo-500-ena"_s, u"fjord"_s, u"C"_s, 3},
+                                                                         {u"home"_s, u"fjord"_s, u"B"_s, 2},
+                                                                         {u"home"_s, u"fjord"_s, u"D"_s, 2}}) {
+        SCOPED_TRACE(qPrintable(product + u' ' + design + u' ' + wall));
+        CarStudio::Open(product, design);
+        const QString type = u"TYP_CAR_WALL_"_s + wall;
+        Choose(type, u"WALL"_s + wall, u"F"_s).parts =
+            Data::ComponentVisualization::CreatePanelParts(u"WALL"_s + wall, u"F"_s);
+        EXPECT_THAT(Faults(), IsEmpty());
+        EXPECT_EQ(BoundsOf(type).size(), panels);
+    }
+}
+
 TEST_F(SampleCars, TheCornerHandrailIsOneUnbrokenRail)
 {
     CarStudio::LoadCatalogue(Testing::SampleFolder(), u"altavo-500"_s);

@@ -126,7 +126,7 @@ void AddWindow(ModelSource& model, const Car& car)
     const QRectF opening = WindowOpening(car);
     const QVector2D size(float(opening.width()), float(opening.height()));
     const QVector3D centre(QVector2D(opening.center()), -car.depth);
-    const QVector2D viewSize = size + QVector2D(2 * WindowPilaster, 2 * WindowHeader - 0.02f);
+    const QVector2D viewSize = size + QVector2D(0.06f, 0.06f);
     const auto record = [](const Document& fields) {
         Document result = MeshRecord(u"GLASS_C_FHT"_s, fields);
         result["hideGroup"] = "c";
@@ -142,7 +142,7 @@ void AddWindow(ModelSource& model, const Car& car)
          {record({{"finish", "ALUMINIUM"}})}});
     model.pieces.push_back({u"WindowView"_s,
                             Solids::Printed(Solids::Plate(viewSize, 0.004f, 0.002f, 0.001f), viewSize)
-                                .Moved(centre - AxisZ * Car::Overhang * 0.9f),
+                                .Moved(centre - AxisZ * (WallThickness + 0.005f)),
                             {record({{"finish", "SKYLINE"}})}});
 }
 

@@ -140,7 +140,8 @@ void AddDoor(ModelSource& model, const Car& car, const DoorSpec& door)
                             .geometry = upright(Leaves(car, door)),
                             .records = records(Document::object()),
                             .lit = true});
-    model.pieces.push_back({u"DoorBacking"_s + door.id, upright(DoorBacking(car, door)), records({{"finish", "GAP"}})});
+    model.pieces.push_back(
+        {u"DoorBacking"_s + door.id, upright(DoorBacking(car, door)), records({{"finish", "CAVITY"}})});
 }
 
 } // namespace
