@@ -1,0 +1,139 @@
+#include "Journey.h"
+
+#include "app/services/OverlayController.h"
+#include "app/services/TransitionController.h"
+#include "app/states/State.h"
+#include "content/downloads/AssetDownloadManager.h"
+#include "content/startup/SplashController.h"
+#include "data/store/DataStore.h"
+#include "platform/core/BackgroundWork.h"
+#include "platform/device/DeepLinkReceiver.h"
+#include "platform/io/Preferences.h"
+#include "scene/SceneManager.h"
+
+#include <QDir>
+
+namespace Helvard::Testing {
+namespace {
+
+using namespace Controllers;
+
+// scripts/screenshots sets these.
+QString TourDevice()
+{
+    return qEnvironmentVariable("HELVARD_TOUR_DEVICE", u"phone"_s);
+}
+
+QString Language()
+{
+    return qEnvironmentVariable("HELVARD_TOUR_LANGUAGE", u"en"_s);
+}
+
+QString PictureFolder()
+{
+    return qEnvironmentVariable("HELVARD_TOUR_PICTURES");
+}
+
+bool IsCovered()
+{
+    const auto& overlays = OverlayController::Instance();
+    return overlays.IsShown(OverlayType::DesignViewTransition) || overlays.IsShown(OverlayType::GenericLoading) ||
+           TransitionController::Instance().Fading();
+}
+
+} // namespace
+
+Journey::Journey()
+{
+    options.dataFolder = temporary.filePath(u"data"_s);
+    options.windowSize = TourDevice() == u"tablet" ? UI::Window::TabletSize : UI::Window::PhoneSize;
+    qputenv("LANGUAGE", Language().toUtf8());
+}
+
+void Journey::Start(const QByteArray& settings)
+{
+    m_application.reset();
+    m_settings = settings;
+    options.settings = backend.SettingsJson(settings);
+    m_application.emplace(options, time);
+    ui.Open();
+}
+
+void Journey::StartAtHome(const Onboarding& onboarding, const QByteArray& settings)
+{
+    m_application.reset();
+    {
+        Preferences stored(options.dataFolder);
+        stored.SetString(u"current-country"_s, onboarding.country);
+        stored.SetString(u"current-language"_s, Language());
+        stored.SetString(u"current-role"_s, u"architect"_s);
+        stored.SetString(u"marine-role"_s, u"naval-architect"_s);
+        stored.SetInt(u"marine-mode"_s, onboarding.marine);
+        stored.SetInt(u"legal-accepted"_s, 1);
+    }
+    Start(settings);
+    WaitForHome();
+}
+
+void Journey::Restart()
+{
+    Start(m_settings);
+    WaitForHome();
+}
+
+void Journey::OpenLink(const QString& link)
+{
+    Device::DeepLinkReceiver::Instance().Open(link);
+}
+
+void Journey::OpenPredesign(const QString& productId, const QString& sapId, const QString& country)
+{
+    OpenLink(u"https://helvard.example/#/edit/%1/%2/%3"_s.arg(country, productId, sapId));
+    WaitForState(StateType::Design);
+    WaitForCar();
+}
+
+void Journey::WaitForState(StateType state)
+{
+    ui.WaitUntil(qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; });
+}
+
+void Journey::WaitForCar()
+{
+    ui.WaitUntil("the car", [] {
+        return !SceneManager::Instance().UpdatingVisualization() && !BackgroundWork::IsPending() && !IsCovered();
+    });
+    time.Step(2);
+}
+
+StateType Journey::CurrentState() const
+{
+    return AppController::Instance().CurrentState().Type();
+}
+
+Data::Design& Journey::CurrentDesign() const
+{
+    return Require(Data::DataStore::Instance().CurrentDesign(), "design");
+}
+
+void Journey::Snap(const QString& name)
+{
+    if (PictureFolder().isEmpty())
+        return;
+    ui.Settle();
+    ui.WaitUntil("the pictures", [] { return !BackgroundWork::IsPending(); });
+    ui.Settle();
+    const QString path = u"%1/%2-%3/%4.png"_s.arg(PictureFolder(), TourDevice(), Language(), name);
+    QFileInfo(path).dir().mkpath(u"."_s);
+    EXPECT_TRUE(ui.Screenshot().save(path));
+}
+
+void Journey::WaitForHome()
+{
+    WaitForState(StateType::Home);
+    ui.WaitUntil("the content", [] {
+        return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
+    });
+}
+
+} // namespace Helvard::Testing

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/states/StateType.h"
+#include "data/Forward.h"
+#include "shell/Application.h"
+#include "support/LogCapture.h"
+#include "support/QmlWarningWatch.h"
+#include "support/TestBackend.h"
+#include "support/TestPaths.h"
+#include "support/UiDriver.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace Helvard::Testing {
+
+/// What an earlier run's onboarding left behind.
+struct Onboarding {
+    /// ISO alpha-3.
+    QString country = u"FIN"_s;
+    bool marine = false;
+};
+
+/// The real app in a real window, against the real local back end with the sample catalogue, in a fresh data folder.
+/// A journey acts only through `ui` and links.
+///
+/// Journeys whose suite is named "...Tour" are also what scripts/screenshots runs, on a phone and a tablet and in
+/// several languages: they name controls by `objectName` and call `Snap` on every screen.
+class Journey : public testing::Test {
+protected:
+    Journey();
+
+    /// Starts the app on the splash screen, ending a running one first. `settings` is laid over the built-in settings.
+    void Start(const QByteArray& settings = "{}");
+    /// Starts as a returning user, and waits for the home screen and the content.
+    void StartAtHome(const Onboarding& onboarding = {}, const QByteArray& settings = "{}");
+    /// Starts anew on the same data folder, and waits for the home screen and the content.
+    void Restart();
+
+    /// Hands a link to the running app, as the system does.
+    void OpenLink(const QString& link);
+    /// Opens a predesign by its link, and waits until the car stands.
+    void OpenPredesign(const QString& productId, const QString& sapId, const QString& country = u"FIN"_s);
+
+    void WaitForState(StateType state);
+    /// Waits until the car has been built and nothing covers it.
+    void WaitForCar();
+    StateType CurrentState() const;
+    Data::Design& CurrentDesign() const;
+
+    /// Lets the screen come to rest, and writes it as `name` when pictures were asked for.
+    void Snap(const QString& name);
+
+    TestBackend backend{SampleFolder()};
+    QTemporaryDir temporary;
+    /// Change it before `Start`.
+    Shell::LaunchOptions options;
+    LogCapture log;
+    QmlWarningWatch qmlWarnings;
+    VirtualTime time;
+    UiDriver ui{time};
+
+private:
+    void WaitForHome();
+
+    QByteArray m_settings = "{}";
+    std::optional<Shell::Application> m_application;
+};
+
+} // namespace Helvard::Testing
