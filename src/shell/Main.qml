@@ -1,6 +1,7 @@
 import QtQuick
 import Helvard.App
 import Helvard.Platform
+import Helvard.Toolkit
 
 // What the window shows, from back to front. The composition root finds the parts by name.
 Item {
@@ -14,6 +15,10 @@ Item {
         objectName: "screens"
         anchors.fill: parent
     }
+
+    OverlayLayer {}
+
+    ToastLayer {}
 
     DevelopmentLogView {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8; topMargin: 64 }

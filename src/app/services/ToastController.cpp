@@ -1,5 +1,7 @@
 #include "app/services/ToastController.h"
 
+#include "app/AppController.h"
+
 #include <QQuickItem>
 
 #include <algorithm>
@@ -58,6 +60,18 @@ void ToastController::OnToastHidden(MessageId message)
 {
     if (m_currentToasts.remove_if([&](const auto& target) { return target.card.id == message; }) > 0)
         Restack();
+}
+
+void ToastController::OnToastSizeChange(MessageId message)
+{
+    if (IsShowing(message))
+        Restack();
+}
+
+void ToastController::OnToastLinkPressed(const QString& linkId) const
+{
+    if (linkId == RedirectCase::GraphicsSettings)
+        AppController::Instance().SetState(StateType::GraphicsSettings);
 }
 
 void ToastController::Restack()

@@ -41,7 +41,8 @@ public:
 
     /// Takes a confirmed or expired toast off the stack; nothing happens when it is not there.
     void OnToastHidden(MessageId message);
-    void OnToastLinkPressed(const QString& linkId);
+    void OnToastSizeChange(MessageId message);
+    void OnToastLinkPressed(const QString& linkId) const;
 
 private:
     struct Card {

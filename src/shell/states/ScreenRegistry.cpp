@@ -5,11 +5,12 @@ namespace Helvard::Shell {
 std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
 {
     std::vector<UI::ViewReference> screens;
-    [[maybe_unused]] const auto add = [&](StateType state, const char* module, const QString& name) {
+    const auto add = [&](StateType state, const char* module, const QString& name) {
         screens.push_back({state, window.LoadTemplate(u"Helvard."_s + QLatin1StringView(module), name)});
     };
 
     // Start-up and onboarding
+    add(StateType::Splash, "Toolkit", u"SplashView"_s);
 
     // Choosing a product
 

@@ -2,33 +2,33 @@ import QtQuick
 import Helvard.Toolkit
 
 // Shows that work of unknown length is going on.
-Row {
+FrameByFrameAnimation {
     id: spinner
 
     property color color: Theme.accent
-    property real turn
 
-    spacing: 6
+    frameCount: 15
+    frameRate: 20
+    implicitHeight: dots.height
+    implicitWidth: dots.width
 
-    NumberAnimation on turn {
-        duration: 1000
-        from: 0
-        loops: Animation.Infinite
-        running: spinner.visible
-        to: 2 * Math.PI
-    }
+    Row {
+        id: dots
 
-    Repeater {
-        model: 3
+        spacing: 6
 
-        Rectangle {
-            required property int index
+        Repeater {
+            model: 3
 
-            color: spinner.color
-            height: 8
-            opacity: 0.6 + 0.4 * Math.sin(spinner.turn - index)
-            radius: 4
-            width: 8
+            Rectangle {
+                required property int index
+
+                color: spinner.color
+                height: 8
+                opacity: 0.6 + 0.4 * Math.sin(2 * Math.PI * spinner.frame / spinner.frameCount - index)
+                radius: 4
+                width: 8
+            }
         }
     }
 }

@@ -1,0 +1,37 @@
+import QtQuick
+import Helvard.Toolkit
+
+// Blocks the screen during a short wait of unknown length.
+Item {
+    anchors.fill: parent
+
+    Scrim {}
+    Rectangle {
+        anchors.centerIn: parent
+        color: Theme.surface
+        height: column.height + 2 * 28
+        radius: Theme.sheetRadius
+        width: 240
+
+        Column {
+            id: column
+
+            anchors.centerIn: parent
+            spacing: 20
+            width: parent.width - 2 * Theme.margin
+
+            BrandMark {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 40
+            }
+            BodyText {
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("ui-toolkit-loading")
+                width: column.width
+            }
+            ZelvorBarAnimation {
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+}

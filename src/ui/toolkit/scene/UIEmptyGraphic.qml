@@ -1,0 +1,5 @@
+import QtQuick
+import Helvard.Toolkit
+
+// Draws nothing, and catches the pointer.
+InputBlocker {}

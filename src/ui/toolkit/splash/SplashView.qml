@@ -1,0 +1,37 @@
+import QtQuick
+import Helvard.Toolkit
+
+SplashViewBase {
+    id: view
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.accent
+
+        InputBlocker {}
+    }
+    Column {
+        spacing: Theme.gap
+        width: view.width
+        y: Math.round(view.height * 0.44 - height / 2)
+
+        BrandMark {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.surface
+        }
+        TitleText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.surface
+            font.letterSpacing: 8
+            font.weight: Font.Normal
+            leftPadding: font.letterSpacing
+            text: "HELVARD"
+            topPadding: Theme.wideMargin
+        }
+    }
+    ZelvorBarAnimation {
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.surface
+        y: view.height - 112
+    }
+}
