@@ -27,6 +27,9 @@ function(helvard_library name)
     target_link_libraries(${target} PUBLIC helvard_base ${arg_DEPENDS})
     target_precompile_headers(${target} REUSE_FROM helvard_base)
 
+    # By itself moc runs again only when a file that it knows has changed, and so would overlook a new header.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+
     helvard_glob(shaders ${arg_FOLDER} *.glsl *.vert *.frag)
     if(shaders)
         _helvard_alias_by_file_name(${shaders})
