@@ -134,7 +134,7 @@ TEST_F(CameraControllerTest, FocusTakesTheShorterWayAndLooksAtTheComponent)
     camera.FocusOnComponentType("type", false, true);
     EXPECT_TRUE(camera.ZoomOnComponentType("type"));
     time.Advance(3);
-    EXPECT_THAT(camera.MainCamera().node->WorldPosition(), IsAt(0.8F - 2.6445F, 1.2F, 0));
+    EXPECT_THAT(camera.MainCamera().node->WorldPosition(), IsAt(0.8F - 2.6445F * CameraRig::CameraOffset, 1.2F, 0));
 
     component = {};
     EXPECT_FALSE(camera.FocusOnComponentType("type"));

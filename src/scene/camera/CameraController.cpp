@@ -41,9 +41,9 @@ Bounds CarBox()
 /// At the default zoom the whole car is in the picture from every side, whatever its shape and the window's.
 float FittingFieldOfView(const Bounds& car, QSizeF screen)
 {
-    constexpr float ShareOfWidth = 0.94F;
-    constexpr float ShareOfHeight = 0.72F;
-    constexpr float Distance = CameraRig::DefaultZoom;
+    constexpr float ShareOfWidth = 0.92F;
+    constexpr float ShareOfHeight = 0.68F;
+    constexpr float Distance = CameraRig::DefaultZoom * CameraRig::CameraOffset;
 
     const float radius = std::min(std::hypot(car.Extents().x(), car.Extents().z()), Distance / 2);
     const auto aspect = static_cast<float>(screen.width() / screen.height());
@@ -61,8 +61,9 @@ std::optional<QString> TypeOfComponent(const QString& componentId)
 
 } // namespace
 
-CameraController::CameraController()
+CameraController::CameraController() : m_shadow(Graphics::Stage::Instance().World().Root())
 {
+    m_camera.layers |= Graphics::LayerBit(GroundShadow::Layer);
     m_camera.clearColor = Backdrop;
     auto* reflections = &ReflectionController::Instance();
     Connect(reflections, &ReflectionController::ProbeStarted, this, [this] { TemporarilySwitchCamera(false); });
@@ -75,6 +76,7 @@ void CameraController::Update()
     const float deltaTime = FrameLoop::Instance().DeltaTime();
     if (CameraActive())
         ReadTouches();
+    m_shadow.PlaceUnder(CarBox());
     m_rig.Advance(TargetPosition(), deltaTime);
     m_camera.fieldOfView = FittingFieldOfView(CarBox(), Graphics::Stage::Instance().ScreenSize());
     m_camera.shift.setY(SmoothDamp(static_cast<float>(m_camera.shift.y()), m_uiCameraMode ? MenuShift : 0.0F,

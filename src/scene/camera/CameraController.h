@@ -5,6 +5,7 @@
 #include "platform/graphics/Ray.h"
 #include "platform/graphics/StageCamera.h"
 #include "scene/camera/CameraRig.h"
+#include "scene/camera/GroundShadow.h"
 
 #include <QPointF>
 
@@ -70,6 +71,7 @@ private:
 
     Graphics::StageCamera m_camera;
     CameraRig m_rig{*m_camera.node};
+    GroundShadow m_shadow;
     BoundsSource m_boundsOf;
     const Graphics::Camera* m_arCamera = nullptr;
     std::optional<QVector3D> m_positionOverride;

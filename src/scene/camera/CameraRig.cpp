@@ -27,7 +27,7 @@ const Curve& PitchConstraintCurve()
 CameraRig::CameraRig(Graphics::Node& camera)
 {
     camera.SetParent(m_node.get());
-    camera.SetLocalPosition({0, 0, -1});
+    camera.SetLocalPosition({0, 0, -CameraOffset});
 }
 
 float CameraRig::PitchLimit() const

@@ -11,12 +11,14 @@
 namespace Helvard::Controllers {
 
 /// The pivot that carries the orbit camera, and its smoothed motion towards the targets.
-/// Angles are (yaw, pitch) in degrees; the zoom is the camera's distance in metres.
+/// Angles are (yaw, pitch) in degrees; the zoom is the rig's scale, and so sets the camera's distance.
 class CameraRig {
 public:
-    static constexpr QVector2D DefaultAngles{18, 3};
+    static constexpr QVector2D DefaultAngles{4, 2};
     static constexpr float DefaultZoom = 5;
     static constexpr float MaximumZoom = 20;
+    /// Metres from the pivot to the camera for each unit of zoom: near enough to see both side walls well.
+    static constexpr float CameraOffset = 0.72F;
 
     /// Mounts `camera` on the rig.
     explicit CameraRig(Graphics::Node& camera);

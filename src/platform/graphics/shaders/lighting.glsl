@@ -65,9 +65,8 @@ vec3 Surroundings(vec3 direction, float spread)
     return FromCube(textureLod(zelvorMainReflection, fromProbe, log2(clamp(texels, 1.0, uCubeEdge * 0.25))).rgb);
 }
 
-vec3 Reflection(Surface surface, vec3 toEye)
+vec3 Reflection(Surface surface, vec3 direction)
 {
-    vec3 direction = reflect(-toEye, surface.normal);
     float spread = surface.roughness * surface.roughness * 2.0;
     if (ANISOTROPY_TAPS < 2)
         return Surroundings(direction, spread);
@@ -78,6 +77,16 @@ vec3 Reflection(Surface surface, vec3 toEye)
     for (int tap = 0; tap < ANISOTROPY_TAPS; ++tap)
         sum += Surroundings(normalize(direction + across * (float(tap) - 0.5 * float(ANISOTROPY_TAPS - 1))), spread);
     return sum / float(ANISOTROPY_TAPS);
+}
+
+// A closed car is evenly lit, so satin metal would reflect an even grey and pass for paint. Like a photographer, stand
+// strip lights around it: their soft bands glide over the metal as the eye moves.
+float StripLights(vec3 direction, float roughness)
+{
+    float phase = 5.0 * atan(direction.x, direction.z + 1e-6) + 2.1 * (vPosition.x + vPosition.z) + 1.3 * direction.y;
+    float bands = 0.5 + 0.34 * sin(phase) + 0.16 * sin(2.0 * phase + 1.0);
+    float contrast = length(direction.xz) * smoothstep(0.05, 0.2, roughness) * (1.0 - roughness);
+    return 1.0 + contrast * (2.4 * bands * bands - 0.55) + 0.5 * max(direction.y, 0.0);
 }
 
 // The share of the surroundings that is reflected: Karis's fit of the split-sum look-up table.

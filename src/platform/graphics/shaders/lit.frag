@@ -16,8 +16,10 @@ void main()
     float occlusion = Occlusion();
 
     // The rougher a metal, the more it shows the light that falls on it and the less the picture of the car.
-    float scatter = surface.metallic * min(surface.roughness * 1.2, 0.6);
-    vec3 reflected = mix(Reflection(surface, toEye), irradiance * 0.8, scatter) * reflectance * occlusion;
+    float scatter = surface.metallic * min(surface.roughness * 1.4, 0.65);
+    vec3 mirrored = reflect(-toEye, surface.normal);
+    vec3 reflected = mix(Reflection(surface, mirrored), irradiance, scatter) * reflectance * occlusion;
+    reflected *= mix(1.0, StripLights(mirrored, surface.roughness), surface.metallic);
     vec3 body = surface.albedo * (1.0 - surface.metallic) * (1.0 - reflectance) * irradiance * occlusion;
     body += surface.emission;
 
