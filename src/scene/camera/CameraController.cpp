@@ -41,13 +41,14 @@ Bounds CarBox()
 /// At the default zoom the whole car is in the picture from every side, whatever its shape and the window's.
 float FittingFieldOfView(const Bounds& car, QSizeF screen)
 {
-    constexpr float ShareOfWidth = 0.92F;
-    constexpr float ShareOfHeight = 0.68F;
+    // Metres that the car's outer shell adds to its box.
+    constexpr float Casing = 0.14F;
+    constexpr float ShareOfHeight = 0.7F;
     constexpr float Distance = CameraRig::DefaultZoom * CameraRig::CameraOffset;
 
-    const float radius = std::min(std::hypot(car.Extents().x(), car.Extents().z()), Distance / 2);
+    const float radius = std::min(std::hypot(car.Extents().x(), car.Extents().z()) + Casing, Distance / 2);
     const auto aspect = static_cast<float>(screen.width() / screen.height());
-    const float byWidth = radius / std::sqrt(Distance * Distance - radius * radius) / aspect / ShareOfWidth;
+    const float byWidth = radius / std::sqrt(Distance * Distance - radius * radius) / aspect;
     const float byHeight = car.Extents().y() / (Distance - radius) / ShareOfHeight;
     return std::clamp(2 * qRadiansToDegrees(std::atan(std::max(byWidth, byHeight))), 30.0F, 80.0F);
 }

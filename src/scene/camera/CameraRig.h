@@ -18,7 +18,7 @@ public:
     static constexpr float DefaultZoom = 5;
     static constexpr float MaximumZoom = 20;
     /// Metres from the pivot to the camera for each unit of zoom: near enough to see both side walls well.
-    static constexpr float CameraOffset = 0.72F;
+    static constexpr float CameraOffset = 0.84F;
 
     /// Mounts `camera` on the rig.
     explicit CameraRig(Graphics::Node& camera);

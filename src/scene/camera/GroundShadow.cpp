@@ -28,7 +28,8 @@ QImage SoftSquare()
     for (int y = 0; y < Edge; ++y) {
         for (int x = 0; x < Edge; ++x) {
             const float closeness = std::max(1 - std::hypot(beyondCar(x), beyondCar(y)), 0.0F);
-            image.setPixel(x, y, qRgba(40, 36, 30, qRound(50 * std::pow(closeness, 2.5F) + 110 * std::pow(closeness, 7.0F))));
+            image.setPixel(x, y,
+                           qRgba(40, 36, 30, qRound(50 * std::pow(closeness, 2.5F) + 110 * std::pow(closeness, 7.0F))));
         }
     }
     return image;

@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace Helvard::Sample::Artwork {
@@ -164,6 +167,22 @@ void Emergency(QPainter& painter, const QRectF& area)
     Write(painter, u"SOS 24/7"_s, area.center() + QPointF(0, 14), 44);
 }
 
+/// White where the shadow is deepest, a little below the rail; it fades out at both ends.
+QImage RailShadow()
+{
+    constexpr int Edge = 64;
+    QImage image(Edge, Edge, QImage::Format_RGB32);
+    for (int y = 0; y < Edge; ++y) {
+        for (int x = 0; x < Edge; ++x) {
+            const double across = std::sin(std::numbers::pi * std::pow(y / (Edge - 1.0), 0.8));
+            const double along = std::min(std::min(x, Edge - 1 - x) / 5.0, 1.0);
+            const int level = qRound(255 * across * across * across * along);
+            image.setPixel(x, y, qRgb(level, level, level));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 QRectF ButtonLabelArea(int label)
@@ -175,11 +194,15 @@ QRectF ButtonLabelArea(int label)
 
 std::map<QString, QImage> Paint()
 {
-    return {
-        {u"buttons"_s, Canvas({256, 256}, Buttons)},          {u"dot-matrix"_s, Canvas({260, 180}, DotMatrix)},
-        {u"segments"_s, Canvas({260, 180}, Segments)},        {u"colour-display"_s, Canvas({270, 360}, ColourDisplay)},
-        {u"media-screen"_s, Canvas({400, 300}, MediaScreen)}, {u"lintel-screen"_s, Canvas({640, 120}, LintelScreen)},
-        {u"emergency"_s, Canvas({260, 180}, Emergency)},      {u"skyline"_s, Canvas({640, 1024}, Skyline)}};
+    return {{u"buttons"_s, Canvas({256, 256}, Buttons)},
+            {u"dot-matrix"_s, Canvas({260, 180}, DotMatrix)},
+            {u"segments"_s, Canvas({260, 180}, Segments)},
+            {u"colour-display"_s, Canvas({270, 360}, ColourDisplay)},
+            {u"media-screen"_s, Canvas({400, 300}, MediaScreen)},
+            {u"lintel-screen"_s, Canvas({640, 120}, LintelScreen)},
+            {u"emergency"_s, Canvas({260, 180}, Emergency)},
+            {u"skyline"_s, Canvas({640, 1024}, Skyline)},
+            {u"rail-shadow"_s, RailShadow()}};
 }
 
 } // namespace Helvard::Sample::Artwork

@@ -86,6 +86,14 @@ private:
         return ToRecord<QStringList>(piece.records.front().at("component"));
     }
 
+    Document ShadowFields()
+    {
+        const QString picture = u"rail-shadow"_s;
+        AddTexture(picture, ContentPaths::Artwork(picture));
+        return {{"color", "0x000000"}, {"metalness", "0"}, {"roughness", "1"},    {"anisotropy", "0"},
+                {"transparent", true}, {"opacity", 0.24},  {"alphaMap", picture}, {"useUv2WithAlphaMap", false}};
+    }
+
     /// A mesh material says nothing about the look, which is the chosen finish's; it brings the light map.
     void AddMeshMaterials(const ModelSource& model, const Piece& piece)
     {
@@ -96,7 +104,7 @@ private:
                                      {"category", "mesh"},
                                      {"mesh", mesh},
                                      {"materialId", QString::number(slot)}};
-                material.update(fields);
+                material.update(slot == piece.shadowSlot ? ShadowFields() : fields);
                 m_document["materials"].push_back(material);
             }
         };

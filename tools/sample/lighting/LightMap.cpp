@@ -81,13 +81,14 @@ public:
     }
 
 private:
-    /// What the other surfaces throw back: even, but for the corners.
+    /// What the other surfaces throw back: less in the corners, and less towards a wall's foot.
     static float Bounced(const Chart& chart, QVector2D place)
     {
         const auto open = [](float share, float length) {
-            return 1 - 0.24f * std::exp(-std::min(share, 1 - share) * length / 0.12f);
+            return 1 - 0.34f * std::exp(-std::min(share, 1 - share) * length / 0.14f);
         };
-        return 0.62f * open(place.x(), chart.u.length()) * open(place.y(), chart.v.length());
+        const float level = chart.normal.y() == 0 ? 0.5f + 0.14f * place.y() : 0.6f;
+        return level * open(place.x(), chart.u.length()) * open(place.y(), chart.v.length());
     }
 
     [[nodiscard]] float Direct(QVector3D point, QVector3D normal) const

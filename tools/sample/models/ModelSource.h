@@ -21,6 +21,8 @@ struct Piece {
     QVector3D origin = {};
     /// Fields for its mesh materials.
     Document material = Document::object();
+    /// The slot that holds a shadow cast on the wall, which wears no finish; 0 for none.
+    int shadowSlot = 0;
 };
 
 /// One model file.

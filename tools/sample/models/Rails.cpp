@@ -72,6 +72,18 @@ Geometry CornerEnd(const HandrailSpec& rail)
     return Tube(rail, bend) + Post().Turned(-90, AxisY).Moved(AxisX * CornerPost);
 }
 
+/// What a metre of rail casts on its wall. Without it the rail seems to float.
+Geometry BodyShadow()
+{
+    const auto at = [](float along, float up) {
+        return Vertex{{0.003f, 0.03f - 0.22f * (1 - up), -along}, AxisX, {along, up}, {}};
+    };
+    Geometry shadow;
+    shadow.AddTriangle(at(0, 0), at(1, 0), at(1, 1));
+    shadow.AddTriangle(at(0, 0), at(1, 1), at(0, 1));
+    return shadow;
+}
+
 void AddPiece(ModelSource& model, const QString& component, const QString& kind, const Geometry& geometry)
 {
     model.pieces.push_back({component + u'_' + kind, geometry, {MeshRecord(component, {{"piece", kind}})}});
@@ -80,7 +92,8 @@ void AddPiece(ModelSource& model, const QString& component, const QString& kind,
 void AddHandrail(ModelSource& model, const HandrailSpec& rail)
 {
     AddPiece(model, rail.id, u"endPiece"_s, End(rail));
-    AddPiece(model, rail.id, u"body"_s, Straight(rail, 0, -1));
+    AddPiece(model, rail.id, u"body"_s, Straight(rail, 0, -1) + BodyShadow().InSlot(2));
+    model.pieces.back().shadowSlot = 2;
     AddPiece(model, rail.id, u"fixing"_s, Post());
     if (rail.id.contains(u"TR"_s)) {
         AddPiece(model, rail.id, u"cornerStart"_s, CornerStart(rail));

@@ -10,7 +10,8 @@ void main()
 {
     Surface surface = ReadSurface();
     vec3 toEye = normalize(uEye - vPosition);
-    float facing = clamp(dot(surface.normal, toEye), 0.0, 1.0);
+    // A metal keeps some of its colour at any angle, or a brass rail seen end on would turn white.
+    float facing = clamp(dot(surface.normal, toEye), 0.45 * surface.metallic, 1.0);
     vec3 reflectance = Reflectance(mix(vec3(0.04), surface.albedo, surface.metallic), surface.roughness, facing);
     vec3 irradiance = Irradiance(surface.normal);
     float occlusion = Occlusion();
@@ -19,7 +20,7 @@ void main()
     float scatter = surface.metallic * min(surface.roughness * 1.4, 0.65);
     vec3 mirrored = reflect(-toEye, surface.normal);
     vec3 reflected = mix(Reflection(surface, mirrored), irradiance, scatter) * reflectance * occlusion;
-    reflected *= mix(1.0, StripLights(mirrored, surface.roughness), surface.metallic);
+    reflected *= mix(1.0, StripLights(surface, mirrored), surface.metallic);
     vec3 body = surface.albedo * (1.0 - surface.metallic) * (1.0 - reflectance) * irradiance * occlusion;
     body += surface.emission;
 
