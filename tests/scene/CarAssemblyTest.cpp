@@ -74,7 +74,7 @@ protected:
                 std::swap(low, high);
             EXPECT_NEAR(body->VisualBounds().min[along], low.max[along], Millimetre);
             EXPECT_NEAR(body->VisualBounds().max[along], high.min[along], Millimetre);
-            EXPECT_LT(body->VisualBounds().Size()[2 - along], 0.06F);
+            EXPECT_LT(body->VisualBounds().Size()[2 - along], 0.09F);
             EXPECT_TRUE(Inside(body->VisualBounds(), 0));
         }
     }

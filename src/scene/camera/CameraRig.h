@@ -14,7 +14,7 @@ namespace Helvard::Controllers {
 /// Angles are (yaw, pitch) in degrees; the zoom is the rig's scale, and so sets the camera's distance.
 class CameraRig {
 public:
-    static constexpr QVector2D DefaultAngles{4, 2};
+    static constexpr QVector2D DefaultAngles{0, 0};
     static constexpr float DefaultZoom = 5;
     static constexpr float MaximumZoom = 20;
     /// Metres from the pivot to the camera for each unit of zoom: near enough to see both side walls well.

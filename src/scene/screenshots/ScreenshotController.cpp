@@ -22,7 +22,7 @@ constexpr std::array ScreenshotCameras{
     ScreenshotCameraSettings{ScreenshotType::Front, 0, 0, {1280, 1280}},
     ScreenshotCameraSettings{ScreenshotType::Diagonal, 34, 3, {1280, 1280}},
     ScreenshotCameraSettings{ScreenshotType::Back, 196, 3, {1280, 1280}},
-    ScreenshotCameraSettings{ScreenshotType::Preview, 18, 3, {512, 512}},
+    ScreenshotCameraSettings{ScreenshotType::Preview, 0, 0, {512, 512}},
 };
 
 constexpr float FieldOfView = 38;

@@ -49,7 +49,7 @@ public:
     void DrawCar(const QRectF& area, const QImage& car)
     {
         Fill(area, Backdrop);
-        QRectF target({}, QSizeF(car.size()).scaled(area.width() * 1.25, area.height(), Qt::KeepAspectRatio));
+        QRectF target({}, QSizeF(car.size()).scaled(area.width() * 1.42, area.height(), Qt::KeepAspectRatio));
         target.moveCenter(area.center());
         m_painter.setClipRect(area);
         m_painter.drawImage(target, car);

@@ -11,7 +11,7 @@ namespace Helvard::Graphics {
 namespace {
 
 /// A mirror swallows a little light, least of it green; that is how the eye tells it from an opening.
-constexpr QVector3D Silvering{0.82F, 0.86F, 0.85F};
+constexpr QVector3D Silvering{0.87F, 0.91F, 0.9F};
 
 /// What metal must be to count: its roughness, its triangles, and its face in square metres and as a share of all
 /// that is turned to the eye.

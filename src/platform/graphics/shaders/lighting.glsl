@@ -83,14 +83,14 @@ vec3 Reflection(Surface surface, vec3 direction)
 // strip lights around it: their soft bands glide over the metal as the eye moves.
 float StripLights(Surface surface, vec3 direction)
 {
-    float phase = 6.0 * atan(direction.x, direction.z + 1e-6) + 2.8 * (vPosition.x + vPosition.z) + 1.3 * direction.y;
+    float phase = 6.0 * atan(direction.x, direction.z + 1e-6) + 2.8 * (vPosition.x + vPosition.z) + 1.3 * direction.y + 2.2;
     float bands = 0.5 + 0.34 * sin(phase) + 0.16 * sin(2.0 * phase + 1.0);
     float satin = smoothstep(0.05, 0.2, surface.roughness) * (1.0 - surface.roughness);
     // On a thin tube the bands would be finer than a pixel, and flicker.
     float resolved = 1.0 / (1.0 + 14.0 * dot(fwidth(vNormal), vec3(1.0)));
     float contrast = satin * resolved * length(direction.xz) * (1.0 - 0.5 * abs(surface.normal.y));
     float overhead = 0.7 * direction.y * direction.y * direction.y;
-    return 0.95 + contrast * (2.3 * bands * bands - 0.72) + overhead;
+    return 1.05 + contrast * (2.2 * bands * bands - 0.7) + overhead;
 }
 
 // The share of the surroundings that is reflected: Karis's fit of the split-sum look-up table.
