@@ -1,7 +1,10 @@
 #include "app/AppController.h"
 #include "app/diagnostics/DevelopmentBuildErrorScreen.h"
+#include "app/diagnostics/ErrorLoggingController.h"
 #include "app/diagnostics/FramerateRecorder.h"
+#include "app/diagnostics/MemoryManager.h"
 #include "app/diagnostics/QualityController.h"
+#include "app/services/ToastController.h"
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
 #include "support/TestWindow.h"
@@ -61,6 +64,18 @@ TEST(FramerateRecorderTest, AveragesOnlyTheSamplesOfTheWindow)
     EXPECT_NEAR(recorder.GetAverageFps(2), 10, 0.1);
     EXPECT_NEAR(recorder.GetAverageFps(10), 21, 3);
     EXPECT_NEAR(recorder.GetAverageFps(0), 10, 0.1);
+}
+
+TEST(MemoryManagerTest, OnlyADevelopmentSetupShowsAToast)
+{
+    for (const auto setup : {Setup::Release, Setup::Development}) {
+        Testing::TestPlatform platform;
+        AppController app(setup);
+        ErrorLoggingController reports;
+        ToastController toasts;
+        MemoryManager::OnLowMemory();
+        EXPECT_EQ(toasts.IsShowing(MessageId::LowMemory), setup == Setup::Development);
+    }
 }
 
 TEST(DevelopmentLogTest, ShowsErrorsAsPlainTextUntilItIsTouched)

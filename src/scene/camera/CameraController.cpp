@@ -26,8 +26,8 @@ constexpr QColor Backdrop(0xEC, 0xEA, 0xE6);
 
 /// While the edit menu is open, the camera stands this much further back and the picture is this much higher, as a
 /// fraction of the screen.
-constexpr float UiZoomOffset = 1.6F;
-constexpr float MenuShift = -0.19F;
+constexpr float UiZoomOffset = 1.0F;
+constexpr float MenuShift = -0.21F;
 constexpr float ShiftSmoothing = 0.12F;
 
 /// Read as an angle in degrees, it sets how tightly a zoom frames a component.

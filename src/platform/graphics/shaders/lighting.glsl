@@ -81,8 +81,10 @@ vec3 Reflection(Surface surface, vec3 direction)
 
 // A closed car is evenly lit, so satin metal would reflect an even grey and pass for paint. Like a photographer, stand
 // strip lights around it: their soft bands glide over the metal as the eye moves.
-float StripLights(Surface surface, vec3 direction)
+float StripLights(Surface surface, vec3 toEye)
 {
+    // Fine relief bends the bands only a little, or they would break up into moire.
+    vec3 direction = reflect(-toEye, HAS_BUMP_MAP ? normalize(vNormal * 3.0 + surface.normal) : surface.normal);
     float phase = 6.0 * atan(direction.x, direction.z + 1e-6) + 2.8 * (vPosition.x + vPosition.z) + 1.3 * direction.y + 2.2;
     float bands = 0.5 + 0.34 * sin(phase) + 0.16 * sin(2.0 * phase + 1.0);
     float satin = smoothstep(0.05, 0.2, surface.roughness) * (1.0 - surface.roughness);

@@ -20,7 +20,7 @@ void main()
     float scatter = surface.metallic * min(surface.roughness * 1.4, 0.65);
     vec3 mirrored = reflect(-toEye, surface.normal);
     vec3 reflected = mix(Reflection(surface, mirrored), irradiance, scatter) * reflectance * occlusion;
-    reflected *= mix(1.0, StripLights(surface, mirrored), surface.metallic);
+    reflected *= mix(1.0, StripLights(surface, toEye), surface.metallic);
     vec3 body = surface.albedo * (1.0 - surface.metallic) * (1.0 - reflectance) * irradiance * occlusion;
     body += surface.emission;
 
