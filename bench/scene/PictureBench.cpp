@@ -20,7 +20,7 @@ namespace {
 
 using namespace Controllers;
 
-/// The dearest car to draw, at the default quality: brushed steel all round, with a large mirror.
+/// A costly car to draw, at the default quality: brushed steel all round, with a large mirror.
 struct SteelCar {
     SteelCar()
     {

@@ -72,7 +72,7 @@ Surface ReadSurface()
     surface.normal = normalize(vNormal);
     if (HAS_BUMP_MAP) {
         Mapping mapping = Map(_TRIPLANAR_NORMAL);
-        vec3 bump = Look(_BumpMap, mapping.uv * _BumpMap_T.xy).xyz * 2.0 - 1.0;
+        vec3 bump = texture(_BumpMap, mapping.uv * _BumpMap_T.xy).xyz * 2.0 - 1.0;
         vec3 slope = mapping.tangent * bump.x + mapping.bitangent * bump.y;
         surface.normal = normalize(slope * _BumpScale + surface.normal * max(bump.z, 0.05));
     }
