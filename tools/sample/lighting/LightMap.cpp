@@ -77,7 +77,7 @@ public:
         const bool overhead = chart.normal.y() < 0;
         const float direct = overhead ? Halo(point) : Direct(point, chart.normal);
         // Exposed as a photograph is: highlights flatten instead of burning out.
-        return Bounced(chart, place) + 1.25f * direct / (direct + 1);
+        return Bounced(chart, place) + 1.12f * direct / (direct + 1);
     }
 
 private:
