@@ -103,12 +103,13 @@ void ViewController::CreateView(const ViewReference& reference)
     if (GetViewByStateType(reference.stateType))
         throw Failure(u"Two screens are registered for "_s + ToString(reference.stateType));
 
-    const QString templateName = reference.viewPrefab->url().fileName().section(u'.', 0, 0);
-    const QVariantMap properties{{u"objectName"_s, Utility::AddSpacesToSentence(templateName, true)},
-                                 {u"width"_s, m_container.width()},
-                                 {u"height"_s, m_container.height()}};
-    m_views.emplace_back(reference.stateType,
-                         Instantiate<ViewBehaviour>(reference.viewPrefab, &m_container, properties));
+    const QVariantMap size{{u"width"_s, m_container.width()}, {u"height"_s, m_container.height()}};
+    auto* view = Instantiate<ViewBehaviour>(reference.viewPrefab, &m_container, size);
+    if (view->objectName().isEmpty()) {
+        const QString templateName = reference.viewPrefab->url().fileName().section(u'.', 0, 0);
+        view->setObjectName(Utility::AddSpacesToSentence(templateName, true));
+    }
+    m_views.emplace_back(reference.stateType, view);
 }
 
 void ViewController::FitViews()
