@@ -20,12 +20,17 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
     // The edit menu and the walls
     add(StateType::EditPanel, "Editing", u"EditPanelView"_s);
     add(StateType::SelectAccessory, "Editing", u"SelectAccessoryView"_s);
+    add(StateType::EditDoor, "Editing", u"DoorEditPanelView"_s);
+    add(StateType::EditMirrors, "Editing", u"EditMirrorsView"_s);
 
     // The other editors
 
     // Finishes from a photo
 
     // Saved designs
+    add(StateType::Collection, "Screens", u"CollectionView"_s);
+    add(StateType::LocalDesign, "Screens", u"LocalDesignView"_s);
+    add(StateType::SaveDesign, "Screens", u"SaveDesignView"_s);
 
     // Contact and settings
 
