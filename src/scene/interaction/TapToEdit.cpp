@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/diagnostics/DevelopmentBuildErrorScreen.h"
+#include "app/views/ViewController.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
 #include "data/design/Design.h"
@@ -58,6 +59,9 @@ QString TypeBehindBlock(const QString& component, const Data::Design& design)
 
 void EnterWallEditor(const QString& wallType)
 {
+    // Entering the state again shows its screen again. Left on the stack twice, it would keep the back key once closed.
+    if (auto* views = UI::ViewController::Find(); views && AppController::Instance().IsEnabledState(StateType::EditWall))
+        views->DisableView(StateType::EditWall);
     DataStore::Instance().SetSelectedComponentType(wallType);
     AppController::Instance().SetState(StateType::EditWall, true);
 }

@@ -12,6 +12,14 @@ namespace Helvard::UI {
 
 using namespace DataConstants;
 
+void WallSelectionPanelView::OnCreate()
+{
+    Connect(&AppController::Instance(), &AppController::OnStateChange, this, [this] {
+        m_covered = AppController::Instance().IsEnabledState(StateType::EditWall);
+        emit coveredChanged();
+    });
+}
+
 void WallSelectionPanelView::Enable(Data::IDataContext& dataContext)
 {
     ViewBehaviour::Enable(dataContext);
@@ -26,6 +34,11 @@ void WallSelectionPanelView::Enable(Data::IDataContext& dataContext)
 void WallSelectionPanelView::BackButtonPressed()
 {
     AppController::Instance().SetPreviousUserState();
+}
+
+void WallSelectionPanelView::OnBackPressed()
+{
+    AppController::Instance().SetState(StateType::EditPanel);
 }
 
 void WallSelectionPanelView::SelectWall(const QString& wallIdentifier)

@@ -11,6 +11,8 @@ class WallSelectionPanelView : public ViewBehaviour {
     Q_PROPERTY(bool hasBackWall MEMBER m_hasBackWall NOTIFY wallsChanged)
     /// One button then stands for walls B and D.
     Q_PROPERTY(bool sideWallsTogether MEMBER m_sideWallsTogether NOTIFY wallsChanged)
+    /// A wall editor is shown in its place.
+    Q_PROPERTY(bool covered MEMBER m_covered NOTIFY coveredChanged)
 
 public:
     using ViewBehaviour::Enable;
@@ -19,16 +21,23 @@ public:
     void Enable(Data::IDataContext& dataContext) override;
     void BackButtonPressed() override;
 
+    /// The back button on the screen, which leads up to the menu rather than back into an editor.
+    Q_INVOKABLE void OnBackPressed();
     /// "B", "C" or "D".
     Q_INVOKABLE void SelectWall(const QString& wallIdentifier);
 
 signals:
     void wallsChanged();
+    void coveredChanged();
+
+protected:
+    void OnCreate() override;
 
 private:
     Data::IDataContext* m_dataContext = nullptr;
     bool m_hasBackWall = true;
     bool m_sideWallsTogether = false;
+    bool m_covered = false;
 };
 
 } // namespace Helvard::UI

@@ -6,6 +6,7 @@ import Helvard.Editing
 WallSelectionPanelViewBase {
     id: view
 
+    objectName: "wallPicker"
     topBar: frame.topBar
 
     EditPanelFrame {
@@ -13,8 +14,9 @@ WallSelectionPanelViewBase {
 
         contentHeight: cards.height + Theme.wideMargin
         title: qsTrId("ui-walls-choose")
+        visible: !view.covered
 
-        onBack: view.BackButtonPressed()
+        onBack: view.OnBackPressed()
 
         // In the order in which they are seen from the door.
         RowLayout {

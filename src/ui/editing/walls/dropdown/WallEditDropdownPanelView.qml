@@ -8,6 +8,7 @@ WallEditDropdownPanelViewBase {
     accordion: finishes
     decoPackageButtonContainer: decoPackages
     finishRemovalPrompt: removalPrompt
+    objectName: "wallEditor"
     panelingButtonContainer: paneling
     topBar: frame.topBar
 

@@ -10,6 +10,7 @@ WallEditPanelViewBase {
     finishRemovalPrompt: removalPrompt
     materialTabRoot: tabs.tabRoot
     mirrorSelectionView: mirrors
+    objectName: "wallEditor"
     panelingView: paneling
     topBar: frame.topBar
 
