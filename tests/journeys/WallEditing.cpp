@@ -56,8 +56,7 @@ bool IsWallAt(QPointF point, QChar wall)
 
 void WallEditing::Open(WallEditor editor, const QString& product, const QString& sapId, const QString& country)
 {
-    StartAtHome({.country = country, .marine = product.startsWith(u"marine")},
-                editor == WallEditor::Tabbed ? R"({"editors": {"wallEditor": "tabbed"}})" : "{}");
+    StartAtHome({.country = country}, editor == WallEditor::Tabbed ? R"({"editors": {"wall": "tabbed"}})" : "{}");
     OpenPredesign(product, sapId, country);
 }
 
@@ -147,7 +146,7 @@ void WallEditing::StorePhotoFinish(const QString& id)
     store.CacheCustomTexture(Data::Texture::CreateCustomTexture(id, file, {u"1"_s, u"1"_s}));
     store.CacheCustomFinish(finish);
     store.CacheCustomMaterial(Data::Material::CreateCustomMaterial(id, type, id, id, nullptr));
-    ASSERT_TRUE(Controllers::SaveController::SaveCustomTexture(photo, file));
+    ASSERT_TRUE(Controllers::SaveController::SaveCustomTexture(photo, *store.CachedCustomTexture()));
     ASSERT_TRUE(store.StoreCustomMaterial());
     store.EmptyCustomCaches();
     Controllers::SaveController::Instance().SetNewCustomFinishSaved(false);

@@ -288,7 +288,7 @@ TEST_F(TabbedWallEditor, AHomeLiftNeverMixesLaminateAndAWholeWallLosesItsPanels)
 
 TEST_F(TabbedWallEditor, ADecoPackageDecidesTheTabsAndLeavesTheFinishToTheNextPick)
 {
-    Open(Tabbed, u"marine-brenvo"_s, Fjord);
+    Open(Tabbed, u"add-on-deco"_s, Fjord);
     EditWall(u'C');
     EXPECT_EQ(Choice(DecoPackage), u"DECO0:");
 

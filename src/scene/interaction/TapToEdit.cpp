@@ -60,7 +60,8 @@ QString TypeBehindBlock(const QString& component, const Data::Design& design)
 void EnterWallEditor(const QString& wallType)
 {
     // Entering the state again shows its screen again. Left on the stack twice, it would keep the back key once closed.
-    if (auto* views = UI::ViewController::Find(); views && AppController::Instance().IsEnabledState(StateType::EditWall))
+    if (auto* views = UI::ViewController::Find();
+        views && AppController::Instance().IsEnabledState(StateType::EditWall))
         views->DisableView(StateType::EditWall);
     DataStore::Instance().SetSelectedComponentType(wallType);
     AppController::Instance().SetState(StateType::EditWall, true);

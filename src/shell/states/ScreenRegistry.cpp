@@ -1,9 +1,24 @@
 #include "shell/states/ScreenRegistry.h"
 
+#include "platform/core/JsonRecord.h"
+#include "platform/core/Settings.h"
+
 namespace Helvard::Shell {
+namespace {
+
+/// The section "editors" of the settings: which screen is shown for a state that has two.
+struct EditorSettings {
+    /// "dropdown" or "tabbed".
+    QString wall;
+
+    HELVARD_JSON_RECORD(EditorSettings, wall)
+};
+
+} // namespace
 
 std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
 {
+    const auto editors = Settings::Instance().Section<EditorSettings>("editors");
     std::vector<UI::ViewReference> screens;
     const auto add = [&](StateType state, const char* module, const QString& name) {
         screens.push_back({state, window.LoadTemplate(u"Helvard."_s + QLatin1StringView(module), name)});
@@ -22,6 +37,9 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
     add(StateType::SelectAccessory, "Editing", u"SelectAccessoryView"_s);
     add(StateType::EditDoor, "Editing", u"DoorEditPanelView"_s);
     add(StateType::EditMirrors, "Editing", u"EditMirrorsView"_s);
+    add(StateType::SelectWall, "Editing", u"WallSelectionPanelView"_s);
+    add(StateType::EditWall, "Editing",
+        editors.wall == u"tabbed" ? u"WallEditPanelView"_s : u"WallEditDropdownPanelView"_s);
 
     // The other editors
 

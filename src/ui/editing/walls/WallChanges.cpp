@@ -70,7 +70,8 @@ bool FitGlassFrame(Design& design, const ComponentDataFinish& backWallFinish, co
     if (!backWallFinish.materials.contains(DataConstants::Materials::Glass))
         return design.HasComponentOfType(Type::GlassWallFrame) && design.RemoveComponentsOfType(Type::GlassWallFrame);
     return !design.HasComponent(frame) &&
-           design.AddComponent(std::make_shared<ComponentVisualization>(frame, Type::GlassWallFrame, frameFinish), true);
+           design.AddComponent(std::make_shared<ComponentVisualization>(frame, Type::GlassWallFrame, frameFinish),
+                               true);
 }
 
 void SetDecoPackage(Design& design, const QString& package)

@@ -82,7 +82,8 @@ bool ShouldUsePaneling(const IDataContext& dataContext, const QString& targetWal
         return false;
     if (IsHomeLift(product))
         return targetWall != WallC;
-    return targetWall == WallC || GetShapeKey(Require(dataContext.CurrentDesign(), "design").carShape) == ShapeKey::WIDE;
+    return targetWall == WallC ||
+           GetShapeKey(Require(dataContext.CurrentDesign(), "design").carShape) == ShapeKey::WIDE;
 }
 
 bool ChangesBothSideWalls(const Product& product, const Design& design, const QString& wall)

@@ -42,20 +42,13 @@ void WallEditPanelView::ChangeTopPanelContent(TopPanelContent content)
     m_mirrors->SetActive(false);
 
     switch (content) {
-    case TopPanelContent::Hidden:
-        break;
-    case TopPanelContent::Decomirrors:
-        ShowDecoPackages();
-        break;
+    case TopPanelContent::Hidden: break;
+    case TopPanelContent::Decomirrors: ShowDecoPackages(); break;
     case TopPanelContent::SidePaneling:
         ShowPaneling({WallPanelSelection::Left, WallPanelSelection::Center, WallPanelSelection::Right}, 3);
         break;
-    case TopPanelContent::BackPaneling:
-        ShowPaneling({All, WallPanelSelection::Center, Sides}, 3);
-        break;
-    case TopPanelContent::HomeLiftSide:
-        ShowPaneling({HomeliftLeft, HomeliftRight, All}, 2);
-        break;
+    case TopPanelContent::BackPaneling: ShowPaneling({All, WallPanelSelection::Center, Sides}, 3); break;
+    case TopPanelContent::HomeLiftSide: ShowPaneling({HomeliftLeft, HomeliftRight, All}, 2); break;
     }
     DataContext().SelectedComponentParts() = EditedParts();
 }

@@ -46,8 +46,9 @@ void SplitDecorativeGlass(WallTabContents& contents)
     contents.materials.erase(glass);
     std::erase_if(contents.decoGlass->finishes,
                   [](const auto& finish) { return finish.categories.contains(FullMirrorCategory); });
-    std::erase_if(contents.fullMirrorGlass->finishes,
-                  [](const auto& finish) { return finish.categories.count(FullMirrorCategory) < finish.categories.size(); });
+    std::erase_if(contents.fullMirrorGlass->finishes, [](const auto& finish) {
+        return finish.categories.count(FullMirrorCategory) < finish.categories.size();
+    });
 }
 
 GenericComponent PhotoFinishes(const IDataContext& dataContext)
