@@ -65,11 +65,11 @@ void WallEditing::EditWall(QChar wall)
     if (CurrentState() == StateType::EditWall)
         ui.Tap(u"wallEditor/backButton"_s);
     if (CurrentState() == StateType::Design) {
-        ui.Tap(u"designView/editButton"_s);
+        ui.Tap(u"editButton"_s);
         ui.Settle();
     }
     if (CurrentState() == StateType::EditPanel)
-        ui.Tap(u"editMenu/wallsButton"_s);
+        ui.Tap(u"wallsButton"_s);
     if (CurrentState() == StateType::SelectWall && wall == u'C')
         ui.Tap(u"backWallButton"_s);
     else if (CurrentState() == StateType::SelectWall)
@@ -82,7 +82,7 @@ void WallEditing::TapOnCar(QChar wall)
 {
     time.Advance(1.5);
     const QSize window = options.windowSize;
-    for (int y = window.height() * 3 / 10; y > window.height() / 8; y -= 8) {
+    for (int y = window.height() * 45 / 100; y > window.height() / 8; y -= 8) {
         for (int x = 0; x < window.width(); x += 4) {
             if (IsWallAt(QPointF(x, y), wall) && IsWallAt(QPointF(x + 4, y), wall)) {
                 ui.TapAt(QPointF(x + 2, y));
@@ -119,7 +119,7 @@ void WallEditing::Pick(const QString& finishId)
 
 void WallEditing::Press(const QString& name)
 {
-    ui.Tap(u"wallEditor/"_s + name);
+    ui.Tap(name);
     ui.Settle();
     WaitForCar();
 }

@@ -16,7 +16,7 @@ protected:
     void TapOnCar(QChar wall);
     /// Opens the section or the tab of the finish, taps it and waits for the car.
     void Pick(const QString& finishId);
-    /// Taps a control of the editor, and waits for it and the car to come to rest.
+    /// Taps a control, and waits for it and the car to come to rest.
     void Press(const QString& name);
     /// Opens the section or the tab of the user's own finishes.
     void ShowCustomFinishes();

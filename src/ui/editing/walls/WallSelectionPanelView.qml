@@ -6,13 +6,13 @@ import Helvard.Editing
 WallSelectionPanelViewBase {
     id: view
 
-    objectName: "wallPicker"
     topBar: frame.topBar
 
     EditPanelFrame {
         id: frame
 
         contentHeight: cards.height + Theme.wideMargin
+        objectName: "wallPicker"
         title: qsTrId("ui-walls-choose")
         visible: !view.covered
 

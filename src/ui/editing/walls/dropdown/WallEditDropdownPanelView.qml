@@ -8,7 +8,6 @@ WallEditDropdownPanelViewBase {
     accordion: finishes
     decoPackageButtonContainer: decoPackages
     finishRemovalPrompt: removalPrompt
-    objectName: "wallEditor"
     panelingButtonContainer: paneling
     topBar: frame.topBar
 
@@ -22,6 +21,7 @@ WallEditDropdownPanelViewBase {
     EditPanelFrame {
         id: frame
 
+        objectName: "wallEditor"
         title: view.titleText
 
         onBack: view.OnBackPressed()

@@ -10,7 +10,6 @@ WallEditPanelViewBase {
     finishRemovalPrompt: removalPrompt
     materialTabRoot: tabs.tabRoot
     mirrorSelectionView: mirrors
-    objectName: "wallEditor"
     panelingView: paneling
     topBar: frame.topBar
 
@@ -29,6 +28,7 @@ WallEditPanelViewBase {
     EditPanelFrame {
         id: frame
 
+        objectName: "wallEditor"
         title: view.header
 
         onBack: view.OnBackPressed()
