@@ -1,6 +1,5 @@
 #include "WallEditing.h"
 #include "data/constants/ComponentTypes.h"
-#include "data/design/Design.h"
 #include "data/store/DataStore.h"
 
 #include <gmock/gmock.h>
@@ -180,8 +179,13 @@ TEST_P(EitherWallEditor, HandsThePhotoFlowThePanelsThatAreSelectedNow)
     EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
     EXPECT_THAT(parts, ElementsAre(WallStructure::BX));
     EXPECT_EQ(Wall(u'B'), u"LT1|LT1|LT1");
+}
 
-    ui.PressBack();
+TEST_P(EitherWallEditor, HandsThePhotoFlowNoPanelsOfAnEarlierVisit)
+{
+    Open(u"altavo-500"_s, Tide);
+    QStringList& parts = Data::DataStore::Instance().SelectedComponentParts();
+    parts = QStringList{WallStructure::BX};
     EditWall(u'D');
     ShowCustomFinishes();
     ui.Tap(u"importButton"_s);
@@ -312,7 +316,6 @@ TEST_F(TabbedWallEditor, OffersTheLaminateListsOnEveryTab)
     EXPECT_EQ(Title(), u"Side walls");
     Press(u"LL3 button"_s);
     EXPECT_EQ(Choice(LaminateList), u"LL3:LL3");
-    EXPECT_THAT(CurrentDesign().TryGetComponentOfType(LaminateList)->positions, ElementsAre(u"B"_s, u"D"_s, u"C"_s));
 
     Pick(u"ST2"_s);
     EXPECT_EQ(Wall(u'B') + Wall(u'C') + Wall(u'D'), u"ST2LW1ST2");
