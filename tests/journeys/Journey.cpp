@@ -24,11 +24,6 @@ QString TourDevice()
     return qEnvironmentVariable("HELVARD_TOUR_DEVICE", u"phone"_s);
 }
 
-QString Language()
-{
-    return qEnvironmentVariable("HELVARD_TOUR_LANGUAGE", u"en"_s);
-}
-
 QString PictureFolder()
 {
     return qEnvironmentVariable("HELVARD_TOUR_PICTURES");
@@ -114,6 +109,11 @@ StateType Journey::CurrentState() const
 Data::Design& Journey::CurrentDesign() const
 {
     return Require(Data::DataStore::Instance().CurrentDesign(), "design");
+}
+
+QString Journey::Language()
+{
+    return qEnvironmentVariable("HELVARD_TOUR_LANGUAGE", u"en"_s);
 }
 
 void Journey::Snap(const QString& name)

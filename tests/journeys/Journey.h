@@ -50,6 +50,8 @@ protected:
     StateType CurrentState() const;
     Data::Design& CurrentDesign() const;
 
+    /// The code of the language that the user of this journey reads.
+    static QString Language();
     /// Lets the screen come to rest, and writes it as `name` when pictures were asked for.
     void Snap(const QString& name);
 

@@ -26,8 +26,19 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
 
     // Start-up and onboarding
     add(StateType::Splash, "Toolkit", u"SplashView"_s);
+    add(StateType::OnboardingMarineMode, "Screens", u"OnboardingMarineModeView"_s);
+    add(StateType::OnboardingLanguage, "Screens", u"OnboardingLanguageView"_s);
+    add(StateType::OnboardingRole, "Screens", u"OnboardingRoleView"_s);
+    add(StateType::OnboardingRegion, "Screens", u"OnboardingRegionView"_s);
+    add(StateType::OnboardingCountry, "Screens", u"OnboardingCountryView"_s);
+    add(StateType::OnboardingLegal, "Screens", u"OnboardingLegalView"_s);
+    add(StateType::ModeSetting, "Screens", u"ModeSettingView"_s);
 
     // Choosing a product
+    add(StateType::Home, "Screens", u"HomeView"_s);
+    add(StateType::ProductElevatorSolution, "Screens", u"ElevatorSolutionView"_s);
+    add(StateType::ProductDesign, "Screens", u"DesignThemeView"_s);
+    add(StateType::ProductShape, "Screens", u"CarShapeView"_s);
 
     // The car, in 3D, AR and stereo
     add(StateType::Design, "Screens", u"DesignView"_s);

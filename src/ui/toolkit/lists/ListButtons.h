@@ -36,7 +36,7 @@ public:
     using ToggleGroupButton::Initialize;
     void Initialize(std::any data, Action action, PlainToggleGroup* toggleGroup) override;
 
-    /// The region's pin, for the screen to put on its map. It starts hidden.
+    /// The pin that marks the region of the user's country. It starts hidden.
     QQuickItem* SelectionMarker() const { return m_selectionMarker; }
 
 private:

@@ -12,13 +12,16 @@ RegionButtonBase {
         id: face
 
         button: entry
+        selectable: false
+        trailingIcon: "chevron-right"
     }
     Icon {
         id: pin
 
+        anchors.verticalCenter: parent.verticalCenter
         color: Theme.accent
         name: "geo-alt-fill"
-        size: 28
         visible: false
+        x: entry.width - width - 44
     }
 }

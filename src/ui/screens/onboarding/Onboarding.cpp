@@ -1,0 +1,43 @@
+#include "ui/screens/onboarding/Onboarding.h"
+
+#include "app/AppController.h"
+#include "app/localization/LocalizationController.h"
+#include "app/persistence/SaveController.h"
+#include "content/startup/SplashController.h"
+#include "data/store/DataStore.h"
+
+namespace Helvard::UI::Onboarding {
+
+using namespace Controllers;
+
+Data::UserSettings& User()
+{
+    return Data::DataStore::Instance().UserSettings();
+}
+
+void SaveUser()
+{
+    SaveController::SaveUserSettings(User());
+}
+
+void LoadLanguage()
+{
+    const QString code = User().LanguageCode();
+    auto& localization = LocalizationController::Instance();
+    if (const std::optional<QByteArray> document = SplashController::LoadTranslationFile(code))
+        localization.Initialize(code, *document, false);
+    localization.UpdateUiElements();
+}
+
+void ReloadProducts(StateType from, StateType to)
+{
+    const std::optional<Data::Country> country = User().Country();
+    SplashController::Instance().LoadProducts(from, to, Require(country, "country").name);
+}
+
+void GoTo(StateType state)
+{
+    AppController::Instance().SetState(state);
+}
+
+} // namespace Helvard::UI::Onboarding

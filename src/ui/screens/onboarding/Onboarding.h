@@ -1,0 +1,25 @@
+#pragma once
+
+// What the onboarding screens have in common.
+
+#include "app/states/StateType.h"
+
+namespace Helvard::Data {
+struct UserSettings;
+} // namespace Helvard::Data
+
+namespace Helvard::UI::Onboarding {
+
+/// The settings that the screens fill in.
+Data::UserSettings& User();
+void SaveUser();
+
+/// Makes the user's language the one that the app shows.
+void LoadLanguage();
+
+/// Loads the products of the user's market and country, and goes to `to`; back to `from` when there are too few.
+void ReloadProducts(StateType from, StateType to);
+
+void GoTo(StateType state);
+
+} // namespace Helvard::UI::Onboarding

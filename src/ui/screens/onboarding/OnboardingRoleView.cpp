@@ -1,0 +1,60 @@
+#include "ui/screens/onboarding/OnboardingRoleView.h"
+
+#include "data/store/DataStore.h"
+#include "ui/screens/onboarding/Onboarding.h"
+
+namespace Helvard::UI {
+
+using namespace Onboarding;
+
+void OnboardingRoleView::Enable(Data::IDataContext& dataContext)
+{
+    Show(User().CurrentModeOnboardingDone());
+    m_currentSelection.reset();
+    InitializeButtons(User().marineMode ? dataContext.MarineRoles() : dataContext.Roles(),
+                      [this](const Data::Role& role) { SelectRole(role); });
+    SelectOption<Data::Role>([](const Data::Role& role) { return User().role && role.id == User().role->id; });
+}
+
+void OnboardingRoleView::NextPressed()
+{
+    if (!m_currentSelection)
+        return Log::Error(u"Pressed next without a selected role!"_s);
+
+    Data::UserSettings& user = User();
+    const bool wasDone = user.CurrentModeOnboardingDone();
+    (user.marineMode ? user.marineRole : user.role) = m_currentSelection;
+    SaveUser();
+
+    if (wasDone)
+        GoTo(StateType::Settings);
+    else if (!user.marineMode)
+        GoTo(StateType::OnboardingRegion);
+    else if (user.legalAccepted)
+        ReloadProducts(StateType::OnboardingCountry, StateType::Settings);
+    else
+        GoTo(StateType::OnboardingLegal);
+}
+
+void OnboardingRoleView::BackButtonPressed()
+{
+    Data::UserSettings& user = User();
+    if (user.CurrentModeOnboardingDone()) {
+        GoTo(StateType::Settings);
+    } else if (user.marineMode && user.OnboardingDone()) {
+        // The user gives up a switch to the marine market that was begun in the settings.
+        user.marineMode = false;
+        GoTo(StateType::ModeSetting);
+    } else {
+        GoTo(user.marineMode ? StateType::OnboardingMarineMode : StateType::OnboardingLanguage);
+    }
+}
+
+void OnboardingRoleView::SelectRole(const Data::Role& role)
+{
+    m_currentSelection = role;
+    SetNextInteractable(true);
+    Log::Info(u"Selected role "_s + role.name);
+}
+
+} // namespace Helvard::UI

@@ -1,0 +1,12 @@
+import QtQuick
+import Helvard.Toolkit
+import Helvard.Screens
+
+BuildingTypeButtonBase {
+    id: entry
+
+    implicitHeight: face.implicitHeight
+    width: parent ? parent.width : 0
+
+    ListButtonFace { id: face; button: entry; detail: entry.description }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Helvard.Screens
+
+ThemeContainerBase {
+    id: container
+
+    buttonTemplate: face.designTemplate
+    designLayout: face.designs
+    implicitHeight: face.height
+    scrollTarget: container
+    width: parent ? parent.width : 0
+
+    ThemeCardFace { id: face; card: container }
+}

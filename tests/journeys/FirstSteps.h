@@ -1,0 +1,18 @@
+#pragma once
+
+// The way from a first start to the 3D car, as a user goes it.
+
+#include "platform/core/Text.h"
+#include "support/UiDriver.h"
+
+namespace Helvard::Testing {
+
+/// From the market screen to the home screen, as an architect in a country of Europe.
+void Onboard(UiDriver& ui, const QString& language = u"en"_s, const QString& country = u"Germany"_s);
+/// From the market screen to the home screen of the marine market.
+void OnboardForMarine(UiDriver& ui);
+
+/// From the list of products to the shape screen.
+void ChoosePredesign(UiDriver& ui, const QString& productId, const QString& themeId, const QString& designId);
+
+} // namespace Helvard::Testing

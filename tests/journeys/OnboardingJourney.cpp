@@ -1,0 +1,96 @@
+#include "FirstSteps.h"
+#include "Journey.h"
+
+#include "platform/io/Preferences.h"
+#include "platform/ui/Screen.h"
+
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using enum StateType;
+using testing::IsEmpty;
+
+class OnboardingJourney : public Journey {};
+class OnboardingTour : public Journey {};
+
+TEST_F(OnboardingJourney, TheChoicesShowAtOnceAndSurviveARestart)
+{
+    Start();
+    EXPECT_TRUE(UI::Screen::NeverSleeps());
+    Onboard(ui, u"de"_s, u"Finland"_s);
+    EXPECT_EQ(CurrentState(), Home);
+    EXPECT_FALSE(UI::Screen::NeverSleeps());
+    EXPECT_TRUE(ui.Shows(u"Neubau"_s));
+
+    Restart();
+    EXPECT_TRUE(ui.Shows(u"Neubau"_s));
+    EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"FIN"_s);
+    EXPECT_EQ(Preferences::Instance().GetString(u"current-role"_s), u"architect"_s);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(OnboardingJourney, EachStepNeedsAnAnswerAndTheBackKeyRetracesThem)
+{
+    Start();
+    WaitForState(OnboardingMarineMode);
+    ui.Tap(u"buildingsButton"_s);
+    ui.Tap(u"nextButton"_s);
+    for (const auto& [state, answer] : {std::pair{OnboardingRole, u"role-builder button"_s},
+                                        {OnboardingRegion, u"region-NA button"_s},
+                                        {OnboardingCountry, u"Canada Button"_s},
+                                        {OnboardingLegal, u""_s}}) {
+        ASSERT_EQ(CurrentState(), state);
+        EXPECT_FALSE(ui.Find(u"nextButton"_s).property("available").toBool());
+        if (!answer.isEmpty())
+            ui.Tap(answer);
+        if (state == OnboardingRole || state == OnboardingCountry)
+            ui.Tap(u"nextButton"_s);
+    }
+
+    ui.PressBack();
+    EXPECT_TRUE(ui.Find(u"Canada Button"_s).property("isOn").toBool());
+    ui.PressBack();
+    ui.Tap(u"region-EU button"_s);
+    EXPECT_FALSE(ui.Shows(u"Canada Button"_s));
+    EXPECT_LT(ui.Find(u"Austria Button"_s).y(), ui.Find(u"Germany Button"_s).y());
+
+    for (const StateType state : {OnboardingRegion, OnboardingRole, OnboardingLanguage, OnboardingMarineMode}) {
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), state);
+    }
+    ui.PressBack();
+    EXPECT_FALSE(UI::Window::Instance().isVisible());
+}
+
+TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)
+{
+    Start();
+    time.Advance(0.3);
+    Snap(u"onboarding-0-splash"_s);
+    WaitForState(OnboardingMarineMode);
+    Snap(u"onboarding-1-market"_s);
+    ui.Tap(u"marineButton"_s);
+    Snap(u"onboarding-3-role-marine"_s);
+    ui.Tap(u"backButton"_s);
+    ui.Tap(u"buildingsButton"_s);
+    ui.Tap(u"lang-%1 Button"_s.arg(Language()));
+    Snap(u"onboarding-2-language"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"role-architect button"_s);
+    Snap(u"onboarding-3-role"_s);
+    ui.Tap(u"nextButton"_s);
+    Snap(u"onboarding-4-region"_s);
+    ui.Tap(u"region-EU button"_s);
+    ui.Tap(u"Austria Button"_s);
+    Snap(u"onboarding-5-country"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"acceptTerms"_s);
+    Snap(u"onboarding-6-legal"_s);
+    ui.Tap(u"nextButton"_s);
+    WaitForState(Home);
+}
+
+} // namespace
+} // namespace Helvard::Testing

@@ -1,0 +1,130 @@
+#include "FirstSteps.h"
+#include "Journey.h"
+
+#include "app/services/OverlayController.h"
+#include "content/downloads/AssetDownloadManager.h"
+#include "data/catalogue/Product.h"
+#include "data/design/Design.h"
+#include "data/store/DataStore.h"
+
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using enum StateType;
+using Data::DataStore;
+using testing::IsEmpty;
+
+class ProductSelectionJourney : public Journey {};
+class ProductSelectionTour : public Journey {};
+
+TEST_F(ProductSelectionJourney, ThePredesignIsCopiedAndTheRulesNarrowItsTypes)
+{
+    StartAtHome({u"DEU"_s});
+    ui.Tap(u"newBuildingEntry"_s);
+    EXPECT_FALSE(ui.Shows(u"cirrel"_s));
+    EXPECT_LT(ui.Find(u"low-rise"_s).y(), ui.Find(u"home-lifts"_s).y());
+    ChoosePredesign(ui, u"altavo-500"_s, u"urban"_s, u"skyline"_s);
+
+    const Data::DesignPtr predesign = DataStore::Instance().SelectedProduct()->FindDesign(u"skyline"_s);
+    const QByteArray untouched = predesign->ToJson();
+    EXPECT_TRUE(ui.Find(predesign->carShape).property("isOn").toBool());
+    for (const QString& shape : {u"DEEP"_s, u"SQUARE"_s, u"WIDE"_s}) {
+        ui.Tap(shape);
+        EXPECT_EQ(CurrentDesign().carShape, shape);
+        EXPECT_TRUE(ui.Find(CurrentDesign().carType).property("isOn").toBool()) << "The type is always one on offer";
+    }
+    EXPECT_TRUE(log.Has(LogLevel::Log, u"because it didn't pass rules"_s));
+    EXPECT_EQ(predesign->ToJson(), untouched);
+
+    for (const StateType state : {ProductDesign, ProductElevatorSolution, Home}) {
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), state);
+    }
+    ui.PressBack();
+    EXPECT_FALSE(UI::Window::Instance().isVisible());
+}
+
+TEST_F(ProductSelectionJourney, AThroughCarLosesItsWallDecoration)
+{
+    StartAtHome({u"DEU"_s});
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"classic"_s, u"regent"_s);
+    ASSERT_TRUE(CurrentDesign().HasComponentOfType(u"TYP_CAR_WALL_ADD_DECO_PACKAGE"_s));
+    ui.Tap(u"DEEP"_s);
+    ui.Tap(u"TTC"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForState(Design);
+    EXPECT_FALSE(CurrentDesign().HasComponentOfType(u"TYP_CAR_WALL_ADD_DECO_PACKAGE"_s));
+}
+
+TEST_F(ProductSelectionJourney, StartWaitsForTheDownloadsAndTheWaitCanBeLeft)
+{
+    StartAtHome({u"DEU"_s});
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+    Controllers::AssetDownloadManager::Instance().SimulateDownloads();
+    ui.Tap(u"startButton"_s);
+    EXPECT_EQ(CurrentState(), ProductShape);
+
+    ui.PressBack();
+    EXPECT_FALSE(Controllers::OverlayController::Instance().IsShown(Controllers::OverlayType::DesignViewTransition));
+    ui.Tap(u"blankDesignButton"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForState(Design);
+    EXPECT_EQ(Controllers::AssetDownloadManager::Instance().DownloadSizeLeft(), 0);
+}
+
+TEST_F(ProductSelectionJourney, IndiaGetsNoBlankDesign)
+{
+    StartAtHome({u"IND"_s});
+    ui.Tap(u"newBuildingEntry"_s);
+    ui.Tap(u"i-altavo"_s);
+    EXPECT_TRUE(ui.Shows(u"themeHeader"_s));
+    EXPECT_FALSE(ui.Shows(u"blankDesignButton"_s));
+}
+
+TEST_F(ProductSelectionJourney, ANewerVersionIsAnnouncedOnceInThreeDays)
+{
+    StartAtHome();
+    EXPECT_FALSE(ui.Shows(u"versionPrompt"_s));
+
+    DataStore::Instance().SetLatestVersion(u"2.10"_s);
+    for (const bool announced : {true, false}) {
+        ui.Tap(u"newBuildingEntry"_s);
+        ui.PressBack();
+        ui.Settle();
+        ASSERT_EQ(ui.Shows(u"versionPrompt"_s), announced);
+        if (announced)
+            ui.Tap(u"Later"_s);
+    }
+}
+
+TEST_F(ProductSelectionTour, FromTheHomeScreenToTheCar)
+{
+    StartAtHome({u"DEU"_s});
+    Snap(u"home"_s);
+    ui.Tap(u"existingBuildingEntry"_s);
+    Snap(u"products-1-existing-building"_s);
+    ui.Tap(u"cirrel"_s);
+    Snap(u"products-2-few-designs"_s);
+    ui.Tap(u"backButton"_s);
+    ui.Tap(u"backButton"_s);
+    ui.Tap(u"newBuildingEntry"_s);
+    Snap(u"products-1-new-building"_s);
+    ui.Tap(u"altavo-500"_s);
+    Snap(u"products-2-themes"_s);
+    ui.Tap(u"theme-nordic container/themeHeader"_s);
+    Snap(u"products-2-theme-open"_s);
+    ui.Tap(u"fjord button"_s);
+    Snap(u"products-3-shape"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForState(Design);
+    WaitForCar();
+    Snap(u"products-4-car"_s);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace Helvard::Testing
