@@ -5,6 +5,7 @@
 #include "platform/core/JsonRecord.h"
 
 #include <QList>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <cstdint>
@@ -207,9 +208,16 @@ struct HolderCodec {
     static void Write(Writer& writer, const Holder& holder)
     {
         if (holder)
-            Codec<T>::Write(writer, *holder);
-        else
-            Codec<T>::Write(writer, T{});
+            return Codec<T>::Write(writer, *holder);
+
+        // The empty form of a record that points to its own kind would never end.
+        thread_local bool writingEmpty = false;
+        if (writingEmpty) {
+            writer.Open('{');
+            return writer.Close('}');
+        }
+        const QScopedValueRollback writing(writingEmpty, true);
+        Codec<T>::Write(writer, T{});
     }
 
     static constexpr Reader Reading{.engage = Make, .held = &Codec<T>::Reading};

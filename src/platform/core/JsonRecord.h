@@ -31,10 +31,13 @@ Field(std::string_view, Value Record::*) -> Field<Record, Value>;
 ///
 /// A field is a `QString`, `bool`, number, enumeration (as its number), another record, or a `std::vector`, `QList`,
 /// `std::optional` or `std::shared_ptr` of one of these.
+///
+/// The function is a template so that only the files that read or write the record pay for compiling the tuple.
 #define HELVARD_JSON_RECORD(Record, ...)                                                                               \
+    template <typename Self = Record>                                                                                  \
     static constexpr auto JsonFields()                                                                                 \
     {                                                                                                                  \
-        return std::tuple{HELVARD_JSON_EXPAND(HELVARD_JSON_FIELDS(Record, __VA_ARGS__))};                              \
+        return std::tuple{HELVARD_JSON_EXPAND(HELVARD_JSON_FIELDS(Self, __VA_ARGS__))};                                \
     }
 
 // A macro cannot call itself, so each field defers the next one to a further scan. There are scans for 80 fields.

@@ -27,6 +27,11 @@ struct Tree {
     HELVARD_JSON_RECORD(Tree, id, height, alive, kind, tags, crown, leaves, branches)
 };
 
+struct Link {
+    std::shared_ptr<Link> next;
+    HELVARD_JSON_RECORD(Link, next)
+};
+
 TEST(Json, WritesBackWhatItRead)
 {
     const QByteArray json =
@@ -41,6 +46,11 @@ TEST(Json, WritesAbsentValuesAsEmptyOrLeavesThemOut)
                                    R"("crown":{"name":"","weight":1.0},"leaves":[],"branches":[]})");
     EXPECT_EQ(Json::Write(Leaf{}, Json::Absent::Omit), R"({"weight":1.0})");
     EXPECT_EQ(Json::Write(Json::Read<Leaf>(R"({"name":""})"), Json::Absent::Omit), R"({"name":"","weight":1.0})");
+}
+
+TEST(Json, WritesARecordThatPointsToItsOwnKind)
+{
+    EXPECT_EQ(Json::Write(Link{}), R"({"next":{"next":{}}})");
 }
 
 TEST(Json, ReadsAsFarAsItCan)
