@@ -52,7 +52,14 @@ HomeViewBase {
                 text: "HELVARD"
             }
         }
+        GeneralDownloadIndicator {
+            anchors.right: settings.left
+            anchors.rightMargin: Theme.gap
+            anchors.verticalCenter: settings.verticalCenter
+        }
         IconButton {
+            id: settings
+
             floating: true
             icon: "gear"
             objectName: "settingsButton"

@@ -53,5 +53,6 @@ CarShapeViewBase {
 
             columns: 3
         }
+        PageEndDownloadIndicator {}
     }
 }
