@@ -1,6 +1,7 @@
 #include "support/SmallProduct.h"
 #include "support/WidgetStage.h"
 #include "ui/toolkit/finishes/FinishCategoryPage.h"
+#include "ui/toolkit/pictures/Picture.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -47,6 +48,9 @@ void PickerOpen(benchmark::State& state)
         stage.Get<FinishCategoryPage>().PopulateFinishContainers(material, &group);
         stage.ui.Screenshot();
         milliseconds += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+        if (stage.Get<Picture>().Image().isNull())
+            state.SkipWithError("The first frame showed no thumbnail");
     }
     state.counters["picker_open_ms"] = milliseconds / static_cast<double>(state.iterations());
 }

@@ -107,6 +107,14 @@ void SendTouches(const std::vector<QLineF>& fingers, qreal progress, QEventPoint
     }
 }
 
+/// On the virtual clock many frames pass between two that the window draws. This does what drawing would do first:
+/// it lays the items out, and has those that wait until they come into view make their content.
+void CatchUpWithScreen()
+{
+    UI::LayOutNow(Root());
+    emit Window::Instance().afterAnimating();
+}
+
 } // namespace
 
 void UiDriver::Open()
@@ -122,6 +130,7 @@ void UiDriver::Open()
 
 std::vector<QQuickItem*> UiDriver::FindAll(const QString& name) const
 {
+    CatchUpWithScreen();
     return Matches(Root(), name);
 }
 
@@ -135,6 +144,7 @@ QQuickItem& UiDriver::Find(const QString& name) const
 
 QStringList UiDriver::Texts() const
 {
+    CatchUpWithScreen();
     QStringList texts;
     for (const QQuickItem* item : VisibleBelow(Root()))
         texts << TextOf(*item);
@@ -231,6 +241,7 @@ void UiDriver::WaitFor(const QString& name)
 
 QImage UiDriver::Screenshot() const
 {
+    CatchUpWithScreen();
     return Window::Instance().grabWindow();
 }
 

@@ -63,6 +63,7 @@ bool DownloadQueue::AddAssetToDownloadSet(const DownloadTask& task)
         return false;
     m_currentDownloads.push_back(task);
     m_totalDownloadSize += task.size;
+    m_downloadSizeLeft += task.size;
     if (m_currentDownloads.size() == 1)
         emit OnDownloadsStarted();
     return true;

@@ -1,3 +1,4 @@
+#include "ui/toolkit/downloads/DownloadIndicators.h"
 #include "app/AppController.h"
 #include "app/services/OverlayController.h"
 #include "app/services/ToastController.h"
@@ -6,7 +7,6 @@
 #include "content/startup/SplashController.h"
 #include "support/TestBackend.h"
 #include "support/WidgetStage.h"
-#include "ui/toolkit/downloads/DownloadIndicators.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -42,10 +42,13 @@ protected:
     void DownloadHalf()
     {
         PutContent({{u"a/file"_s, Noise(1'900'000)}, {u"b/file"_s, Noise(1'900'000)}});
+        // Longer than one sample of the speed.
+        Inject(u"a.zip"_s, Fault::Delay(1200ms));
         Inject(u"b.zip"_s, Fault::Delay(60s));
         downloads.Initialize();
         downloads.StartAssetUpdate(QStringList{u"a/file"_s, u"b/file"_s});
-        ui.WaitUntil("half", [&] { return downloads.DownloadSizeCompleted() > 1.8f; }, 20);
+        ui.WaitUntil(
+            "half", [&] { return downloads.DownloadSizeCompleted() > 1.8f; }, 20);
     }
 
     AppController app;
@@ -85,12 +88,14 @@ TEST_F(DownloadIndicators, FollowADownloadThroughProgressErrorAndFinish)
     EXPECT_TRUE(ui.Shows(u"downloadOverlay"_s));
 
     Stop();
-    ui.WaitUntil("error", [&] { return general.Mode() == Mode::Error; }, 20);
+    ui.WaitUntil(
+        "error", [&] { return general.Mode() == Mode::Error; }, 20);
     EXPECT_EQ(ui.FindAll(u"Download paused"_s).size(), 2U);
 
     ClearFaults();
     Restart();
-    ui.WaitUntil("finish", [&] { return general.Mode() == Mode::Finished; }, 30);
+    ui.WaitUntil(
+        "finish", [&] { return general.Mode() == Mode::Finished; }, 30);
     EXPECT_EQ(ui.FindAll(u"All content is on this device"_s).size(), 2U);
     ui.Tap(u"downloadOverlay/closeButton"_s);
     EXPECT_FALSE(overlays.IsShown(OverlayType::DownloadTooltip));
@@ -107,7 +112,8 @@ TEST_F(DownloadIndicators, TheTransitionOverlayOffersAWayBackOnlyWhileItWaitsFor
     DownloadHalf();
     overlays.ToggleOverlay(OverlayType::DesignViewTransition, true);
     EXPECT_NEAR(Get<DownloadIndicatorScaleTransform>().FillAmount(), 0.5, 0.01);
-    ui.WaitFor(u"loadingTip"_s);
+    ui.WaitUntil(
+        "a speed", [&] { return ui.Shows(u"loadingTip"_s); }, 5);
     Stop();
     ui.WaitFor(u"errorTip"_s);
     time.Advance(1);

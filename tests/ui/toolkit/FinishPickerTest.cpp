@@ -8,6 +8,7 @@
 #include "ui/toolkit/pictures/Picture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -87,8 +88,9 @@ TEST_F(FinishPicker, GroupsByCategoryAndReportsOnlyTheUsersPicks)
 TEST_F(FinishPicker, LeavesOneStoneOutOfSomeShapes)
 {
     auto& page = OpenPage();
-    const std::vector<GenericComponent> floors{{.id = u"S"_s, .name = u"s"_s, .finishes = {Entry(u"DG07"_s), Entry(u"a"_s)}},
-                                               {.id = u"P"_s, .name = u"p"_s, .finishes = {Entry(u"DG07"_s)}}};
+    const std::vector<GenericComponent> floors{
+        {.id = u"S"_s, .name = u"s"_s, .finishes = {Entry(u"DG07"_s), Entry(u"a"_s)}},
+        {.id = u"P"_s, .name = u"p"_s, .finishes = {Entry(u"DG07"_s)}}};
     store.CurrentDesign()->carShape = u"DEEP"_s;
     page.PopulateFinishContainers(floors, &group);
     EXPECT_THAT(Rows(page), ElementsAre(u"S: DG07 a"_s, u"P: DG07"_s));
@@ -106,11 +108,11 @@ TEST_F(FinishPicker, NamesAMixByItsPartsAndDropsARowOfUnusableOnes)
         return entry;
     };
     auto& page = OpenPage();
-    page.PopulateFinishContainers({.finishes = {mix(u"broken"_s, u"B"_s, {u"base"_s, u"gone"_s}),
-                                                mix(u"one"_s, u"A"_s, {u"base"_s}),
-                                                mix(u"two"_s, u"A"_s, {u"base"_s, u"FRAME"_s, u"gone"_s}),
-                                                mix(u"three"_s, u"A"_s, {u"base"_s, u"FRAME"_s, u"LIST"_s})}},
-                                  &group);
+    page.PopulateFinishContainers(
+        {.finishes = {mix(u"broken"_s, u"B"_s, {u"base"_s, u"gone"_s}), mix(u"one"_s, u"A"_s, {u"base"_s}),
+                      mix(u"two"_s, u"A"_s, {u"base"_s, u"FRAME"_s, u"gone"_s}),
+                      mix(u"three"_s, u"A"_s, {u"base"_s, u"FRAME"_s, u"LIST"_s})}},
+        &group);
     ui.Settle();
     EXPECT_THAT(Rows(page), ElementsAre(u"A: one two three"_s));
     EXPECT_THAT(log.Problems(), ElementsAre(u"Removed unusable finish broken name"_s));
@@ -179,13 +181,15 @@ TEST_F(FinishPicker, TheWheelScrollsARowAndItsThumbnailsLoadAsTheyComeIntoView)
 
     auto& page = OpenPage();
     page.PopulateFinishContainers(material, &group);
-    ui.Settle();
+    EXPECT_TRUE(ui.Shows(u"0.0 name"_s));
+    EXPECT_FALSE(ui.Shows(u"0.11 name"_s));
     const auto& missing = FindItem<Picture>(*page.GetButton(u"0.0"_s));
     EXPECT_TRUE(missing.Image().isNull());
-    EXPECT_THAT(Descendants<Picture>(*page.GetButton(u"0.11"_s)), IsEmpty());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, u"Sprite not found missing.png"_s));
 
     ui.Wheel({200, 70}, -10);
-    ui.Settle();
+    // Left to the window's own frames, as in the app.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Descendants<Picture>(*page.GetButton(u"0.11"_s)).empty(); }));
     EXPECT_EQ(ColorOf(FindItem<Picture>(*page.GetButton(u"0.11"_s))), QColor(Qt::red));
 }
 

@@ -50,9 +50,9 @@ TEST_F(TextInput, ALinkToAnythingButTheWebIsNotOpened)
 {
     Open(R"(LinkText { width: 390; source: '<a href="file:///etc/passwd">terms of use</a> and more' })");
     ui.TapAt({300, 9});
-    EXPECT_FALSE(log.Has(LogLevel::Warning, u"passwd"_s));
+    EXPECT_FALSE(log.Has(LogLevel::Error, u"passwd"_s));
     ui.TapAt({30, 9});
-    EXPECT_TRUE(log.Has(LogLevel::Warning, u"passwd"_s));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"passwd"_s));
     EXPECT_FALSE(log.Has(LogLevel::Log, u"Hyperlink pressed"_s));
 }
 

@@ -62,7 +62,8 @@ TEST_F(Layout, ACountrysVariantWinsOverItsRegions)
 
 TEST_F(Layout, ALocalizedLabelCapitalizesAndFollowsTheLanguage)
 {
-    Open(R"(UiElementLocalizer { localizationKey: "ui-mobile-share-card-hd-image-tip"; capitalizeFirstLetters: true })");
+    Open(
+        R"(UiElementLocalizer { localizationKey: "ui-mobile-share-card-hd-image-tip"; capitalizeFirstLetters: true })");
     EXPECT_TRUE(ui.Shows(u"Hd Image"_s));
     SetLanguage(u"de"_s);
     EXPECT_TRUE(ui.Shows(u"Hd-bild"_s));
@@ -70,7 +71,8 @@ TEST_F(Layout, ALocalizedLabelCapitalizesAndFollowsTheLanguage)
 
 TEST_F(Layout, AChildSlidesToTheTop)
 {
-    Open(R"(SlidingLayoutChanger { Item { width: 9; height: 50 } Item { objectName: "second"; width: 9; height: 20 } })");
+    Open(
+        R"(SlidingLayoutChanger { Item { width: 9; height: 50 } Item { objectName: "second"; width: 9; height: 20 } })");
     auto& changer = Get<SlidingLayoutChanger>();
     const QSignalSpy finished(&changer, &SlidingLayoutChanger::AnimationFinished);
     changer.MoveToFirst(&Get(u"second"_s), false);

@@ -26,7 +26,8 @@ protected:
     Notices()
     {
         auto states = std::make_unique<States::State>(StateType::Root);
-        for (const StateType type : {StateType::Splash, StateType::Home, StateType::VrEntry, StateType::GraphicsSettings})
+        for (const StateType type :
+             {StateType::Splash, StateType::Home, StateType::VrEntry, StateType::GraphicsSettings})
             states->Add(type);
         app.CreateStateManager(std::move(states), StateType::Splash);
         Open(R"(Rectangle { anchors.fill: parent } CheckRow { objectName: "behind"; y: 400 }
@@ -94,8 +95,9 @@ TEST_F(Notices, ALongTranslationGrowsAToastToThreeLinesAndMovesTheOthers)
     toasts.ShowToast(MessageId::CrmSent);
     toasts.ShowToast(MessageId::GenericError);
     ui.Settle();
-    localization.Initialize(u"zh_CN"_s, R"({"translation": [{"key": "ui-mobile-generic-error", "value": ")" +
-                                            QByteArray("出了点问题").repeated(50) + R"("}]})",
+    localization.Initialize(u"zh_CN"_s,
+                            R"({"translation": [{"key": "ui-mobile-generic-error", "value": ")" +
+                                QByteArray("出了点问题").repeated(50) + R"("}]})",
                             false);
     localization.UpdateUiElements();
     ui.Settle();
@@ -164,7 +166,8 @@ TEST_F(Notices, APromptHandsItsTargetToEveryAnswerAndStaysOpen)
     ui.Tap(u"Yes"_s);
     delete button;
     ui.Tap(u"Yes"_s);
-    EXPECT_THAT(answers, testing::ElementsAre(testing::Pair(u"OAK"_s, testing::NotNull()), testing::Pair(u"OAK"_s, nullptr)));
+    EXPECT_THAT(answers,
+                testing::ElementsAre(testing::Pair(u"OAK"_s, testing::NotNull()), testing::Pair(u"OAK"_s, nullptr)));
     EXPECT_FALSE(ui.Shows(u"option3"_s));
     EXPECT_TRUE(log.Has(LogLevel::Log, u"Vibrating: Warning"_s));
 }

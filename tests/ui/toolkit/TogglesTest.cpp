@@ -178,7 +178,7 @@ TEST_F(Toggles, AComponentButtonReportsOnlyAPressThatLeavesItOn)
     ui.Tap(u"HR1 button"_s);
     ui.Tap(u"HR1 button"_s);
     EXPECT_THAT(picks, ElementsAre(u"HR1"_s));
-    EXPECT_EQ(ui.Find(u"<b>Rail</b>"_s).property("textFormat"), Qt::PlainText);
+    EXPECT_EQ(ui.Find(u"<b>Rail</b>"_s).property("textFormat").toInt(), Qt::PlainText);
 }
 
 TEST_F(Toggles, ListButtonsReportChangesFromCodeTooAndFollowTheLanguage)
@@ -188,8 +188,10 @@ TEST_F(Toggles, ListButtonsReportChangesFromCodeTooAndFollowTheLanguage)
     QStringList picks;
     auto& language = Get<LanguageButton>();
     auto& country = Get<CountryButton>();
-    language.Initialize(u"de"_s, [&](const std::any& code) { picks << std::any_cast<QString>(code); }, &list);
-    country.Initialize(Data::Country{u"Finland"_s, u"FIN"_s}, [&](const std::any&) { picks << u"FIN"_s; }, &list);
+    language.Initialize(
+        u"de"_s, [&](const std::any& code) { picks << std::any_cast<QString>(code); }, &list);
+    country.Initialize(
+        Data::Country{u"Finland"_s, u"FIN"_s}, [&](const std::any&) { picks << u"FIN"_s; }, &list);
 
     language.SetIsOn(true);
     language.SetIsOn(true);

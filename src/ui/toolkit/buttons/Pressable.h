@@ -34,6 +34,8 @@ protected:
     virtual void OnClick(QPointF /*position*/) {}
 
     void mousePressEvent(QMouseEvent* event) override;
+    /// The second of two quick presses is a press like any other.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Items.h"
 #include "platform/ui/Widget.h"
+#include "ui/toolkit/pictures/Picture.h"
 #include "ui/toolkit/pictures/ViewWatcher.h"
 
 #include <QQmlComponent>
@@ -22,8 +23,15 @@ protected:
     void OnCreate() override { m_watcher.Watch(); }
 
 private:
+    void Load()
+    {
+        // Its pictures are too late for this frame's look at what is in view, and would be blank for one frame.
+        for (Picture* picture : Descendants<Picture>(InstantiateItem(m_content, this)))
+            picture->LoadIfInView();
+    }
+
     QQmlComponent* m_content = nullptr;
-    ViewWatcher m_watcher{*this, [this] { Instantiate(m_content, this); }};
+    ViewWatcher m_watcher{*this, [this] { Load(); }};
 };
 
 } // namespace Helvard::UI

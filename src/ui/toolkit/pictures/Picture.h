@@ -37,6 +37,8 @@ public:
     const QImage& Image() const { return m_image; }
     void SetImage(const QImage& image) { SetSource(Sprite(image)); }
     qreal AspectRatio() const;
+    /// Loads a thumbnail that is in view now, instead of before the next frame.
+    void LoadIfInView() { m_watcher.Check(); }
 
 signals:
     void sourceChanged();

@@ -30,14 +30,17 @@ void ViewWatcher::FollowWindow()
         return;
 
     // By this signal the frame's layout is done, and changes still reach the same frame.
-    m_frames = Connect(m_item.window(), &QQuickWindow::afterAnimating, &m_item, [this] {
-        if (!IsNearWindow())
-            return;
-        m_watching = false;
-        QObject::disconnect(m_frames);
-        m_cameIntoView();
-    });
+    m_frames = Connect(m_item.window(), &QQuickWindow::afterAnimating, &m_item, [this] { Check(); });
     m_item.window()->update();
+}
+
+void ViewWatcher::Check()
+{
+    if (!m_watching || !IsNearWindow())
+        return;
+    m_watching = false;
+    QObject::disconnect(m_frames);
+    m_cameIntoView();
 }
 
 bool ViewWatcher::IsNearWindow() const

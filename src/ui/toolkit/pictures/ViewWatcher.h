@@ -16,6 +16,8 @@ public:
 
     /// Has the action run once, just before the first frame in which the item is visible and in or near the window.
     void Watch();
+    /// Runs the action now, if it is due.
+    void Check();
 
 private:
     void FollowWindow();

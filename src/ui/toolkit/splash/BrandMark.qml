@@ -1,37 +1,49 @@
 import QtQuick
 import Helvard.Toolkit
 
-// The app's sign: the portal of an elevator, its doors ajar, under the light of the floor indicator.
+// The app's sign: the portal of an elevator with its two doors, on the line of the floor.
 Item {
     id: mark
 
     property color color: Theme.accent
-    readonly property real unit: height / 20
+    readonly property int unit: Math.max(1, Math.round(height / 26))
 
     implicitHeight: 80
-    implicitWidth: 14 * unit
+    implicitWidth: 29 * unit
 
     Rectangle {
-        color: mark.color
-        height: Math.round(mark.unit)
-        radius: height / 2
-        width: 4 * mark.unit
-        x: 5 * mark.unit
+        id: portal
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        border.color: mark.color
+        border.width: mark.unit
+        color: "transparent"
+        height: mark.height
+        width: 21 * mark.unit
+
+        Row {
+            spacing: mark.unit
+            x: 3 * mark.unit
+            y: 3 * mark.unit
+
+            Repeater {
+                model: [1, 0.55]
+
+                Rectangle {
+                    required property real modelData
+
+                    color: mark.color
+                    height: portal.height - 4 * mark.unit
+                    opacity: modelData
+                    width: 7 * mark.unit
+                }
+            }
+        }
     }
     Rectangle {
+        anchors.bottom: parent.bottom
         color: mark.color
-        height: 17 * mark.unit
-        radius: mark.unit / 2
-        width: 6 * mark.unit
-        y: 3 * mark.unit
-    }
-    Rectangle {
-        color: mark.color
-        height: 17 * mark.unit
-        opacity: 0.6
-        radius: mark.unit / 2
-        width: 6 * mark.unit
-        x: 8 * mark.unit
-        y: 3 * mark.unit
+        height: mark.unit
+        width: mark.width
     }
 }
