@@ -18,6 +18,7 @@ public:
     {
         for (const BasicSpec& basic : m_components.basics)
             AddComponent(basic.id, basic.type);
+        AddCopSettings();
         Document options;
         options["ceilings"] = Ceilings();
         options["doors"] = Doors();
@@ -42,6 +43,14 @@ private:
         if (type == u"TYP_CAR_LAMINATE_LIST"_s)
             component["image"] = {{"url", ContentPaths::ComponentPicture(id)}};
         m_document["components"].push_back(component);
+    }
+
+    void AddCopSettings()
+    {
+        for (const BasicSpec& setting : m_components.copSettings)
+            m_document["components"].push_back({{"id", setting.id}, {"type", setting.type}});
+        for (const QString& colour : m_components.displayColours)
+            m_document["finishes"].push_back({{"id", colour}});
     }
 
     /// Adds the component, and gives the option entry for it.

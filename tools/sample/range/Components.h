@@ -129,11 +129,15 @@ struct Components {
     std::vector<DoorSpec> doors;
     std::vector<CeilingSpec> ceilings;
     std::vector<CopSpec> cops;
+    /// What the rules write into a COP's parts. A saved design can be edited only when its product lists them.
+    std::vector<BasicSpec> copSettings;
+    QStringList displayColours;
     std::vector<HandrailSpec> handrails;
     std::vector<MirrorSpec> mirrors;
     std::vector<ScreenSpec> screens;
 
-    HELVARD_JSON_RECORD(Components, basics, doors, ceilings, cops, handrails, mirrors, screens)
+    HELVARD_JSON_RECORD(Components, basics, doors, ceilings, cops, copSettings, displayColours, handrails, mirrors,
+                        screens)
 };
 
 inline constexpr float Centimetre = 0.01f;
