@@ -72,7 +72,8 @@ TEST_F(ProductSelectionJourney, StartWaitsForTheDownloadsAndTheWaitCanBeLeft)
     EXPECT_FALSE(Controllers::OverlayController::Instance().IsShown(Controllers::OverlayType::DesignViewTransition));
     ui.Tap(u"blankDesignButton"_s);
     ui.Tap(u"startButton"_s);
-    ui.WaitUntil("the simulated download", [this] { return CurrentState() == Design; }, 1000);
+    ui.WaitUntil(
+        "the simulated download", [this] { return CurrentState() == Design; }, 1000);
     EXPECT_EQ(Controllers::AssetDownloadManager::Instance().DownloadSizeLeft(), 0);
 }
 
