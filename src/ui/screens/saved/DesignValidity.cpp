@@ -18,7 +18,8 @@ using namespace DataConstants;
 
 bool Offers(const Data::Product& product, const QString& component, const QString& finish)
 {
-    if (!component.isEmpty() && component != Components::NoCop && !product.FindComponent(component)) {
+    // A blank design keeps its placeholders, which no product needs to list.
+    if (!component.isEmpty() && !Components::BlankComponents.contains(component) && !product.FindComponent(component)) {
         Log::Error(u"Component %1 was not available for %2"_s.arg(component, product.id));
         return false;
     }

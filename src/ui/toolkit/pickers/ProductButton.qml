@@ -38,12 +38,13 @@ ProductButtonBase {
         control: button
         phase: button.phase
     }
-    ChoiceMark {
+    Icon {
         anchors.margins: Theme.margin
         anchors.right: parent.right
         anchors.top: parent.top
+        color: Theme.accent
+        name: "arrow-right"
         opacity: column.opacity
-        phase: button.phase
     }
     Column {
         id: column
