@@ -18,7 +18,8 @@ constexpr auto Catalogue = R"({
                {"id": "MIX", "custom": true, "mixed": true, "finishes": ["OAK", "STEEL"]}],
   "textures": [{"id": "grain", "file": {"url": "grain.png"}, "repeat": ["2", "3"]}, {"id": "light", "file": {"url": "l.png"}}],
   "materials": [
-    {"id": "oak", "category": "master", "finish": "OAK", "map": "grain", "roughness": "0.7", "color": "0xFF0000"},
+    {"id": "oak", "category": "master", "finish": "OAK", "map": "grain", "roughness": "0.7", "color": "0xFF0000",
+     "metalness": "nan"},
     {"id": "steel", "category": "master", "finish": "STEEL", "metalness": "1", "normalMap": "grain"},
     {"id": "amber", "category": "master", "finish": "AMBER"},
     {"id": "wall", "category": "mesh", "mesh": "Wall", "lightMap": "light", "roughness": "0.2"},
@@ -105,7 +106,7 @@ TEST_F(BlueprintOfADesign, LaysTheMeshMaterialOverTheFinishAndSharesTextures)
     ASSERT_EQ(meshes["wall"]->materialDefinitions.size(), 1);
     const MaterialDefinition& wall = Slot("wall");
     EXPECT_EQ(wall.roughness, 0.2F);
-    EXPECT_EQ(wall.metalness, 0.5F);
+    EXPECT_EQ(wall.metalness, 0.5F) << "the default stands in for what is no number";
     EXPECT_EQ(wall.color, QColor(Qt::red));
     EXPECT_EQ(wall.map->repeat, QVector2D(2, 3));
     EXPECT_EQ(wall.lightMap->file, u"l.png"_s);

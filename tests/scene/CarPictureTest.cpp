@@ -2,6 +2,7 @@
 
 #include "app/localization/LocalizationController.h"
 #include "scene/screenshots/ScreenshotController.h"
+#include "scene/screenshots/Screenshotter.h"
 #include "scene/screenshots/ShareImageGenerator.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +114,33 @@ TEST_F(CarPicture, ScreenshotsFrameTheWholeCarWithoutHalfTransparentPixels)
     EXPECT_PRED1(IsPetrolBlue, card.pixelColor(480, 560));
     EXPECT_PRED1(IsPetrolBlue, hd.pixelColor(800, 580));
     EXPECT_EQ(ScreenshotController::GetDefaultScreenshot(ScreenshotType::Specification).size(), card.size());
+}
+
+TEST_F(CarPicture, TheCardNeedsAFrontCameraAndTakesNoneOfItsOwn)
+{
+    const Controllers::LocalizationController localization;
+    Open("skyline");
+    ASSERT_TRUE(studio.Build());
+
+    const std::vector<Controllers::ScreenshotCameraSettings> cameras{
+        {.type = ScreenshotType::Front, .resolution = {32, 32}},
+        {.type = ScreenshotType::Specification, .resolution = {32, 32}}};
+    EXPECT_GT(ScreenshotController::TakeScreenshotsWith(cameras).at(ScreenshotType::Specification).width(), 32);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, u"Don't take separate shots"_s));
+    EXPECT_ANY_THROW(ScreenshotController::TakeScreenshotsWith(std::span(cameras).last(1)));
+}
+
+TEST_F(CarPicture, ACameraThatIsOffCanStillBeCaptured)
+{
+    Graphics::StageCamera idle;
+    idle.clearColor = Qt::red;
+    idle.layers = 0;
+    EXPECT_ANY_THROW(Screenshotter::Capture(idle));
+
+    idle.target = Graphics::Texture::RenderTarget({8, 4});
+    const QImage copy = Screenshotter::Capture(idle);
+    EXPECT_EQ(copy.size(), QSize(8, 4));
+    EXPECT_EQ(copy.pixelColor(4, 2), QColor(Qt::red));
 }
 
 } // namespace

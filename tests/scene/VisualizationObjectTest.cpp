@@ -143,5 +143,21 @@ TEST_F(VisualizationObjectTest, ASocketPartTurnsWithItsParentAndLeavesTheSceneWh
     EXPECT_TRUE(cop->SceneNode().Children().empty());
 }
 
+TEST_F(VisualizationObjectTest, OnlyThePlaceholderOfAMissingMeshPulsesAndTurns)
+{
+    const MeshDefinitionPtr missing = Definition("Missing");
+    const VisualizationObject placeholder(assets.GetMeshInstance(*missing), missing, materials);
+    const auto found = Place(Definition("Found"));
+
+    time.Advance(0.5);
+    EXPECT_NEAR(placeholder.SceneNode().LocalScale().x(), 0.75F, 0.05F);
+    EXPECT_GT(std::abs(placeholder.SceneNode().Forward().x()), 0.3F);
+    time.Advance(1);
+    EXPECT_NEAR(placeholder.SceneNode().LocalScale().x(), 1.25F, 0.1F);
+
+    EXPECT_THAT(found->SceneNode().LocalScale(), IsAt(1, 1, 1));
+    EXPECT_THAT(found->SceneNode().Forward(), IsAt(0, 0, -1));
+}
+
 } // namespace
 } // namespace Helvard::Visualization

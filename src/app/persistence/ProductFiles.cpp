@@ -1,13 +1,12 @@
 #include "app/persistence/ProductFiles.h"
 
+#include "app/persistence/ContentText.h"
 #include "app/persistence/DataPaths.h"
 #include "app/persistence/JsonHelper.h"
 #include "data/catalogue/Product.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
-#include "platform/packages/ContentKeys.h"
-#include "platform/packages/ContentStore.h"
 
 #include <QFileInfo>
 
@@ -22,17 +21,6 @@ std::optional<QString> ListPath(const QString& folder, const QString& country)
 QString TimestampKey(const QString& productId, const QString& country)
 {
     return country + u'-' + productId;
-}
-
-/// Empty, after an error line, when it cannot be had.
-QByteArray LoadContentText(const QString& path)
-{
-    const QString key = Packages::KeyPrefix + (path.startsWith(u'/') ? path.mid(1) : path);
-    Packages::ContentStore* store = Packages::ContentStore::Find();
-    QByteArray text = store ? store->Load(key).value_or(QByteArray()) : QByteArray();
-    if (text.isEmpty())
-        Log::Error(u"Failed to read "_s + path);
-    return text;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/constants/CarShapes.h"
 
 #include "data/design/Design.h"
+#include "data/models/PoseTexts.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Text.h"
 
@@ -14,8 +15,6 @@ namespace CarShape {
 namespace {
 
 using enum ShapeKey;
-
-constexpr float CentimetresPerMetre = 100;
 
 /// In the order of the keys.
 constexpr auto KeyNames = std::to_array<QStringView>({
@@ -54,7 +53,7 @@ Failure NotFound(const QString& shapeId)
 
 PredefinedShape::PredefinedShape(ShapeKey key, float depth, float width, float height)
     : shapeKey(key), helvardSize{depth, width, height},
-      sceneSize(QVector3D(width, height, depth) / CentimetresPerMetre),
+      sceneSize(QVector3D(width, height, depth) / Data::CentimetresPerMetre),
       sceneBounds(Graphics::Bounds::FromCenterAndSize({0, sceneSize.y() / 2, 0}, sceneSize))
 {
 }

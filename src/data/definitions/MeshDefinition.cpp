@@ -1,6 +1,7 @@
 #include "data/definitions/MeshDefinition.h"
 
 #include "data/IHelvardHashable.h"
+#include "data/IHelvardIdentifiable.h"
 #include "data/design/ComponentVisualization.h"
 #include "platform/core/Failure.h"
 
@@ -49,8 +50,7 @@ MeshDefinitionPtr MeshDefinition::CreateForHandrailPiece(const HandrailPiece& pi
 
 const Socket* MeshDefinition::TryGetSocket(const QString& socketId) const
 {
-    const auto match = std::ranges::find(mesh->sockets, socketId, &Socket::id);
-    return match == mesh->sockets.end() ? nullptr : &*match;
+    return FindById(mesh->sockets, socketId);
 }
 
 const QString& MeshDefinition::Component() const

@@ -1,5 +1,6 @@
 #include "data/reference/DataUtility.h"
 
+#include "data/IHelvardIdentifiable.h"
 #include "data/catalogue/CopModel.h"
 
 #include <algorithm>
@@ -69,9 +70,8 @@ std::optional<QVector3D> ParseVectorNullable(const QStringList& raw, bool invert
 
 const CopModel* FindCopFamily(const std::vector<CopModel>& validModels, const QString& copId)
 {
-    const auto found = std::ranges::find_if(validModels, [&copId](const CopModel& model) {
-        return std::ranges::find(model.copTypes, copId, &GenericComponent::id) != model.copTypes.end();
-    });
+    const auto found = std::ranges::find_if(
+        validModels, [&copId](const CopModel& model) { return FindById(model.copTypes, copId) != nullptr; });
     return found == validModels.end() ? nullptr : &*found;
 }
 

@@ -1,5 +1,6 @@
 #include "rules/design/OptionRules.h"
 
+#include "data/IHelvardIdentifiable.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
 #include "data/design/Design.h"
@@ -23,7 +24,7 @@ bool IsWallFinishOf(const Product& product, const QString& finishId)
     if (const FinishPtr finish = product.FindFinish(finishId); finish && finish->custom)
         return true;
     return std::ranges::any_of(product.componentsData.walls.materials, [&](const GenericComponent& material) {
-        return std::ranges::find(material.finishes, finishId, &ComponentDataFinish::id) != material.finishes.end();
+        return FindById(material.finishes, finishId) != nullptr;
     });
 }
 

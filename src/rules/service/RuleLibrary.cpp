@@ -1,5 +1,6 @@
 #include "rules/service/RuleLibrary.h"
 
+#include "data/IHelvardIdentifiable.h"
 #include "data/catalogue/Product.h"
 #include "platform/core/Log.h"
 
@@ -43,8 +44,7 @@ QString RuleLibrary::TargetRelease(const Product& product) const
         return product.productRelease;
     if (!product.releases.empty())
         return product.releases.front().id;
-    const auto listed = std::ranges::find(product.productReleases, FallbackRelease(), &ProductRelease::id);
-    return listed == product.productReleases.end() ? QString() : listed->id;
+    return FindById(product.productReleases, FallbackRelease()) ? FallbackRelease() : QString();
 }
 
 const RuleSet* RuleLibrary::FindRelease(const QString& release) const

@@ -4,10 +4,10 @@
 #include "data/constants/DataConstants.h"
 #include "data/design/ComponentVisualization.h"
 #include "data/design/Design.h"
-#include "data/store/DataStore.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "rules/RulesController.h"
+#include "rules/design/DesignLookups.h"
 #include "scene/blueprint/Blueprint.h"
 #include "scene/blueprint/MeshSelection.h"
 #include "scene/pieces/BufferRailPieces.h"
@@ -43,13 +43,6 @@ const ModelDefinition& RequireModelWith(const Blueprint& blueprint, const QStrin
     throw Failure(u"The blueprint has no mesh of type "_s + type);
 }
 
-ProductPtr RequireProduct(const Design& design)
-{
-    if (ProductPtr product = DataStore::Instance().FindProduct(design.Product()))
-        return product;
-    throw Failure(u"Product %1 is not loaded"_s.arg(design.Product()));
-}
-
 } // namespace
 
 MeshDefinitionSet CarComposer::Compose(const Blueprint& blueprint)
@@ -69,10 +62,9 @@ MeshDefinitionSet CarComposer::Compose(const Blueprint& blueprint)
 }
 
 CarComposer::CarComposer(const Blueprint& blueprint)
-    : m_design(*blueprint.design), m_product(RequireProduct(m_design)),
+    : m_design(*blueprint.design), m_product(DesignLookups::RequireProductOf(m_design)),
       m_carModel(RequireModelWith(blueprint, ComponentType::Floor)),
-      m_copModel(RequireModelWith(blueprint, ComponentType::COP)),
-      m_hasRearDoor(DataConstants::CarType::TTCTypes.contains(m_design.carType))
+      m_copModel(RequireModelWith(blueprint, ComponentType::COP)), m_hasRearDoor(DesignLookups::IsThroughCar(m_design))
 {
 }
 
@@ -82,7 +74,7 @@ void CarComposer::AddMirrors(const QString& choiceType)
     if (!choice)
         return;
     std::vector<Mirror> mirrors;
-    std::ranges::copy_if(m_product->mirrors, std::back_inserter(mirrors), [&](const Mirror& mirror) {
+    std::ranges::copy_if(m_product.mirrors, std::back_inserter(mirrors), [&](const Mirror& mirror) {
         return mirror.component == choice->component && mirror.carShapes.contains(m_design.carShape) &&
                (mirror.positions.isEmpty() || mirror.positions.contains(Position::C)) &&
                JoinsHold(m_design, mirror.join, {});
@@ -96,11 +88,11 @@ void CarComposer::AddMirrors(const QString& choiceType)
 void CarComposer::LayOutHandrails()
 {
     if (const ComponentVisualizationPtr handrail = m_design.TryGetComponentOfType(ComponentType::Handrail))
-        m_handrailPieces = DefineHandrailPieces(*m_product, m_design, *handrail);
+        m_handrailPieces = DefineHandrailPieces(m_product, m_design, *handrail);
 
     const ComponentVisualizationPtr cop = m_design.TryGetComponentOfType(ComponentType::HorizontalCOP);
     if (cop && (cop->component == Components::WQPH40 || cop->component == Components::WQPH70))
-        std::ranges::move(DefineHandrailPieces(*m_product, m_design, *cop), std::back_inserter(m_handrailPieces));
+        std::ranges::move(DefineHandrailPieces(m_product, m_design, *cop), std::back_inserter(m_handrailPieces));
 }
 
 void CarComposer::MeasureBufferRails()
@@ -113,7 +105,7 @@ void CarComposer::MeasureBufferRails()
     for (const QString& wall : rail->positions) {
         if (const QString* type = wallTypes.Find(wall))
             m_bufferRailRuns[wall] = Controllers::RulesController::Instance().GetBufferRailLengths(
-                m_design, *m_product, *type, rail->positions);
+                m_design, m_product, *type, rail->positions);
     }
 }
 

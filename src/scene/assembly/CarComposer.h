@@ -48,7 +48,7 @@ private:
     void AddOrThrow(const MeshDefinitionPtr& mesh);
 
     const Data::Design& m_design;
-    const Data::ProductPtr m_product;
+    const Data::Product& m_product;
     const AssetDefinitions::ModelDefinition& m_carModel;
     const AssetDefinitions::ModelDefinition& m_copModel;
     const bool m_hasRearDoor;

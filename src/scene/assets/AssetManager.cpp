@@ -1,5 +1,6 @@
 #include "scene/assets/AssetManager.h"
 
+#include "app/persistence/ContentText.h"
 #include "app/persistence/DataPaths.h"
 #include "data/constants/DataConstants.h"
 #include "platform/core/Log.h"
@@ -184,10 +185,7 @@ QImage AssetManager::LoadSprite(const QString& path, bool custom)
 
 QString AssetManager::LoadText(const QString& path)
 {
-    const QByteArray bytes = ContentStore::Instance().Load(Packages::KeyPrefix + path).value_or(QByteArray());
-    if (bytes.isEmpty())
-        Log::Error(u"Failed to read "_s + path);
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(Controllers::LoadContentText(path));
 }
 
 void AssetManager::RemoveTextureFromCache(const QString& fileName)

@@ -1,5 +1,6 @@
 #include "scene/blueprint/DesignAdjuster.h"
 
+#include "data/IHelvardIdentifiable.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
 #include "data/design/ComponentVisualization.h"
@@ -142,7 +143,7 @@ void DesignAdjuster::AdjustCop()
 
     const std::vector<GenericComponent> options = m_product.GetComponentsDataComponentsOfType(ComponentType::COP);
     const bool valid = Rules::IsCopValidForDesign(DataStore::Instance(), cop->component, *position);
-    const bool listed = std::ranges::find(options, cop->component, &GenericComponent::id) != options.end();
+    const bool listed = FindById(options, cop->component) != nullptr;
     const bool mayStay = (valid && listed) || cop->component == DataConstants::Components::NoCop;
     if (!mayStay) {
         ReportRejectedCop(cop->component, m_product.id, valid, listed);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Helvard {
 
@@ -43,7 +44,7 @@ struct MaterialDefinitionFactory::Layers {
     {
         bool isNumber = false;
         const float value = Text(field).toFloat(&isNumber);
-        return isNumber ? value : fallback;
+        return isNumber && std::isfinite(value) ? value : fallback;
     }
 
     std::int32_t Hash() const

@@ -233,8 +233,7 @@ MaterialPtr MeshMaterialResolver::FirstMaster(const QString& finishId) const
 
 MaterialPtr MeshMaterialResolver::CustomMaterial(const QString& finishId) const
 {
-    const MaterialPtr* material = m_product.CustomMaterials().Find(finishId);
-    return material ? *material : nullptr;
+    return m_product.CustomMaterials().Get(finishId);
 }
 
 bool MeshMaterialResolver::IsPhotoFinish(const QString& finishId) const

@@ -48,4 +48,11 @@ void WallHider::Apply(QVector3D cameraPosition, const std::vector<Visualization:
     }
 }
 
+void SetLayerRecursively(Graphics::Node& node, int layer)
+{
+    node.SetLayer(layer);
+    for (const Graphics::NodePtr& child : node.Children())
+        SetLayerRecursively(*child, layer);
+}
+
 } // namespace Helvard

@@ -8,6 +8,10 @@
 
 namespace Helvard {
 
+namespace Graphics {
+class Node;
+}
+
 namespace Visualization {
 class VisualizationObject;
 }
@@ -33,5 +37,8 @@ private:
 
     std::array<HidePoint, 4> m_hidePoints;
 };
+
+/// Moves a node to a render layer together with all that hangs on it.
+void SetLayerRecursively(Graphics::Node& node, int layer);
 
 } // namespace Helvard

@@ -81,4 +81,9 @@ void AdjustSinglePieceHandrail(VisualizationObject& singlePiece)
     Log::Info(u"Adjusted single piece handrail rotation"_s);
 }
 
+void AdjustRailFixing(const VisualizationObject& /*fixing*/)
+{
+    Log::Info(u"Fixing"_s);
+}
+
 } // namespace Helvard::AssetDefinitions

@@ -14,4 +14,7 @@ void AdjustRailCenter(Visualization::VisualizationObject& center, const Visualiz
 /// Turns a handrail that is one model to the first wall of its choice.
 void AdjustSinglePieceHandrail(Visualization::VisualizationObject& singlePiece);
 
+/// Only logs: the layout has put a fixing where it belongs already.
+void AdjustRailFixing(const Visualization::VisualizationObject& fixing);
+
 } // namespace Helvard::AssetDefinitions

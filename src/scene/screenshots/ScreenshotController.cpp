@@ -43,9 +43,19 @@ void MakeCoveredPixelsOpaque(QImage& rgba)
 
 std::map<ScreenshotType, QImage> ScreenshotController::TakeScreenshots()
 {
+    return TakeScreenshotsWith(ScreenshotCameras);
+}
+
+std::map<ScreenshotType, QImage>
+ScreenshotController::TakeScreenshotsWith(std::span<const ScreenshotCameraSettings> cameras)
+{
     std::map<ScreenshotType, QImage> shots;
-    for (const ScreenshotCameraSettings& settings : ScreenshotCameras)
-        shots[settings.type] = TakeScreenshot(settings);
+    for (const ScreenshotCameraSettings& settings : cameras) {
+        if (settings.type == ScreenshotType::Specification)
+            Log::Warning(u"Don't take separate shots for specifications, ignoring"_s);
+        else
+            shots[settings.type] = TakeScreenshot(settings);
+    }
     shots[ScreenshotType::Specification] =
         ShareImageGenerator::GenerateSpecificationImage(shots.at(ScreenshotType::Front));
     return shots;

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <map>
+#include <span>
 
 namespace Helvard::Controllers {
 
@@ -26,6 +27,9 @@ class ScreenshotController final : public ControllerBehaviour<ScreenshotControll
 public:
     /// One picture of every type, the specification card included.
     static std::map<Data::ScreenshotType, QImage> TakeScreenshots();
+    /// One picture a camera, and the card, which is made from the front picture. Throws without a front camera.
+    static std::map<Data::ScreenshotType, QImage>
+    TakeScreenshotsWith(std::span<const ScreenshotCameraSettings> cameras);
     static QImage TakeScreenshot(const ScreenshotCameraSettings& settings);
     /// Moves the camera back along its direction of view until the whole car is in its picture.
     static void FitToFrustum(const Graphics::Camera& camera);

@@ -3,6 +3,7 @@
 #include "data/constants/DataConstants.h"
 #include "platform/core/Log.h"
 #include "scene/assets/MeshCache.h"
+#include "scene/visualization/Debug3DAnimation.h"
 #include "scene/visualization/MaterialSlots.h"
 
 namespace Helvard::Visualization {
@@ -38,9 +39,10 @@ QString DescriptiveName(const AssetDefinitions::MeshDefinition& definition)
 VisualizationObject::VisualizationObject(Graphics::NodePtr node, AssetDefinitions::MeshDefinitionPtr definition,
                                          MaterialManager& materials)
     : m_node(std::move(node)), m_definition(std::move(definition)), m_materials(materials),
-      m_placeholder(Assets::MeshCache::IsPlaceholder(*m_node)), m_originalLocalPosition(m_node->LocalPosition()),
-      m_originalLocalRotation(m_node->LocalRotation())
+      m_originalLocalPosition(m_node->LocalPosition()), m_originalLocalRotation(m_node->LocalRotation())
 {
+    if (Assets::MeshCache::IsPlaceholder(*m_node))
+        m_missingMeshMarker = std::make_unique<DevelopmentUtilities::Debug3DAnimation>(m_node);
     for (const Graphics::MaterialPtr& imported : m_node->Materials())
         m_importedMaterialNames.append(imported ? imported->Name() : QString());
     UpdateVisual({.rotation = true, .position = true, .scale = true, .material = true});
@@ -68,7 +70,7 @@ void VisualizationObject::UpdateVisual(Steps steps)
         SetPosition();
     if (steps.scale)
         SetScale();
-    if (steps.material && !m_placeholder && !m_definition->materialDefinitions.empty())
+    if (steps.material && !IsPlaceholder() && !m_definition->materialDefinitions.empty())
         m_node->SetMaterials(FillMaterialSlots(*m_definition, m_importedMaterialNames, m_materials, m_node->Name()));
     m_node->SetName(DescriptiveName(*m_definition));
 }

@@ -7,10 +7,15 @@
 #include <QString>
 #include <QVector3D>
 
+#include <memory>
 #include <optional>
 
 namespace Helvard {
 class MaterialManager;
+}
+
+namespace Helvard::DevelopmentUtilities {
+class Debug3DAnimation;
 }
 
 namespace Helvard::Visualization {
@@ -41,7 +46,7 @@ public:
     const AssetDefinitions::MeshDefinitionPtr& MeshDefinition() const { return m_definition; }
     void SetMeshDefinition(AssetDefinitions::MeshDefinitionPtr definition) { m_definition = std::move(definition); }
     /// The mesh could not be found.
-    bool IsPlaceholder() const { return m_placeholder; }
+    bool IsPlaceholder() const { return m_missingMeshMarker != nullptr; }
 
     /// Applies the definition again. The position step turns the rotation too, so ask for the two together.
     /// The scale step multiplies the current scale.
@@ -81,11 +86,11 @@ private:
     Graphics::NodePtr m_node;
     AssetDefinitions::MeshDefinitionPtr m_definition;
     MaterialManager& m_materials;
-    bool m_placeholder;
     QVector3D m_originalLocalPosition;
     QQuaternion m_originalLocalRotation;
     QStringList m_importedMaterialNames;
     Graphics::MaterialPtr m_ownMainMaterial;
+    std::unique_ptr<DevelopmentUtilities::Debug3DAnimation> m_missingMeshMarker;
 };
 
 } // namespace Helvard::Visualization
