@@ -1,6 +1,8 @@
 #include "WallEditing.h"
 #include "data/constants/ComponentTypes.h"
+#include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "platform/ui/Items.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +43,8 @@ TEST_P(EitherWallEditor, OpensFromTheMenuAndChangesOneWallAndThePicture)
     EditWall(u'B');
     EXPECT_EQ(Title(), u"Right wall");
     EXPECT_THAT(Marked(), ElementsAre(u"LP1"_s));
-    EXPECT_TRUE(ui.Shows(u"LP1 button"_s));
+    QQuickItem& marked = ui.Find(u"LP1 button"_s);
+    EXPECT_EQ(UI::PressTargetAt(ui.Find(u"wallEditor"_s), UiDriver::CentreOf(marked)), &marked) << "it is in view";
     EXPECT_THAT(Offered(), Not(Contains(u"GA1"_s)));
     EXPECT_FALSE(ui.Shows(u"panelingSelector"_s)) << "the side walls of a deep car have no panels";
 
@@ -121,6 +124,19 @@ TEST_P(EitherWallEditor, ChangesAllWallsOfAProductWithoutAWallSelector)
     EXPECT_EQ(CurrentState(), StateType::EditPanel);
 }
 
+TEST_P(EitherWallEditor, LeavesABlankWallBlankUntilAFinishIsPicked)
+{
+    Open(u"altavo-500"_s, Tide);
+    CurrentDesign().TryGetComponentOfType(WallC)->finish = u"none"_s;
+    EditWall(u'C');
+    EXPECT_EQ(Wall(u'C'), u"none");
+    Press(u"panelingOn"_s);
+    Press(u"panelCenter"_s);
+    EXPECT_THAT(Marked(), IsEmpty());
+    Pick(u"F"_s);
+    EXPECT_EQ(Wall(u'C'), u"none|F|none");
+}
+
 TEST_P(EitherWallEditor, FramesAGlassBackWallAndKeepsTheFrameWhenASideWallChanges)
 {
     Open(u"i-altavo"_s, Atrium, u"IND"_s);
@@ -160,9 +176,10 @@ TEST_P(EitherWallEditor, DeletingAPhotoFinishRestoresExactlyWhatWoreIt)
     EXPECT_NE(CarPicture(), before);
     EXPECT_FALSE(ui.Shows(u"customFinishHint"_s));
 
+    CurrentDesign().baselineId = u"withdrawn"_s;
     Press(u"brick button/deleteButton"_s);
     Press(u"finishRemovalPrompt/option1"_s);
-    EXPECT_EQ(Wall(u'B'), u"LP1|LW2|LP1");
+    EXPECT_EQ(Wall(u'B'), u"F|LW2|LP1") << "the product's default";
     EXPECT_TRUE(ui.Shows(u"customFinishHint"_s));
     EXPECT_TRUE(Data::DataStore::Instance().CustomFinishes().empty());
 }
@@ -390,6 +407,10 @@ TEST_F(WallsTour, Tabbed)
     Snap(u"walls-tabbed-panels"_s);
     ShowCustomFinishes();
     Snap(u"walls-tabbed-own-finishes"_s);
+
+    Open(Tabbed, u"add-on-deco"_s, Fjord);
+    EditWall(u'C');
+    Snap(u"walls-tabbed-deco"_s);
 
     Open(Tabbed, u"home"_s, Fjord);
     EditWall(u'D');

@@ -113,7 +113,8 @@ bool WallFinishAccordion::FocusOnFinish(const QString& finishId)
         Log::Error(u"Tried to focus on %1 but it is not available in the UI currently"_s.arg(finishId));
         return false;
     }
-    LayOutNow(*context->expander);
+    // The rows of a closed section have no places yet.
+    Open(*context->expander, 0);
     Open(*context->expander, context->row->y());
     context->row->CenterToFinish(finishId);
     return true;

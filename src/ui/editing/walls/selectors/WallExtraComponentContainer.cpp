@@ -13,7 +13,8 @@ void WallExtraComponentContainer::PopulateLists(const std::vector<Data::GenericC
     for (const Data::GenericComponent& component : components) {
         auto* button = Instantiate<ComponentButton>(m_buttonTemplate, m_content);
         button->Initialize(component, &m_toggleGroup, false,
-                           std::bind_front(&WallExtraComponentContainer::ComponentPressed, this), true);
+                           std::bind_front(&WallExtraComponentContainer::ComponentPressed, this),
+                           !component.label.isEmpty());
         m_buttons[component.id] = button;
     }
     Log::Info(u"Populated %1 lists"_s.arg(m_buttons.size()));

@@ -35,7 +35,7 @@ void WallEditPanelView::Enable(Data::IDataContext& dataContext)
     if (!EnsureWallIsSelected(dataContext))
         Log::Error(u"Entered wall editor but no wall was selected"_s);
     SetComponentType(dataContext.SelectedComponentType());
-    m_pickedFinish.clear();
+    m_hasPicked = false;
     m_useDecoPackage = SelectedProduct().wallEditor.decorativeMirrors &&
                        !DataConstants::CarShape::ENAShapes().HasShape(CurrentDesign());
 
@@ -145,15 +145,10 @@ void WallEditPanelView::FinishSelected(const QString& finish, FinishButton* butt
     m_wallPanelSelection = TabbedWallRules::ApplyFinish(CurrentDesign(), SelectedProduct(), ComponentType(),
                                                         m_wallPanelSelection, button->Finish());
     m_paneling->SetCurrentPanelSelection(m_wallPanelSelection);
-    m_pickedFinish = finish;
+    m_hasPicked = true;
     SetCurrentButton(button);
     Log::Info(u"Selected finish "_s + finish);
     SceneManager::Instance().UpdateState(false);
-}
-
-void WallEditPanelView::ImportCustomMaterialPressed()
-{
-    StartCustomMaterialFlow();
 }
 
 void WallEditPanelView::StartCustomMaterialFlow()

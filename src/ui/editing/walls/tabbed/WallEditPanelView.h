@@ -29,7 +29,6 @@ public:
     void FinishSelected(const QString& finish, FinishButton* button) override;
     /// Without a tab on show that has the finish, nothing is marked and the first tab is opened, unless one is open.
     bool FocusOnCurrentFinish(const Tabs& allTabs) override;
-    void ImportCustomMaterialPressed() override;
 
 protected:
     void OnCreate() override;
@@ -67,8 +66,8 @@ private:
     QPointer<MaterialTypeTab> m_fullMirrorGlassTab;
     std::vector<WallExtraComponentContainer*> m_wallListContainers;
     WallPanelSelection m_wallPanelSelection = WallPanelSelection::Undivided;
-    /// The user's last pick since the editor was shown; empty before it.
-    QString m_pickedFinish;
+    /// Since the editor was shown.
+    bool m_hasPicked = false;
     bool m_useDecoPackage = false;
 };
 

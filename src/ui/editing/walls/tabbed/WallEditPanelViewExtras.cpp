@@ -66,13 +66,11 @@ void WallEditPanelView::ChangePanelCount(int count)
 {
     Log::Info(u"Changing panel count to %1"_s.arg(count));
     const bool homeLift = TabbedWallRules::IsHomeLift(SelectedProduct());
-    if (count == 3 && !m_pickedFinish.isEmpty()) {
-        WallChanges::FinishPanels(CurrentDesign(), ComponentType(),
-                                  TabbedWallRules::GetStructureTypes(ComponentType(), All), m_pickedFinish);
+    if (count == 3 && m_hasPicked) {
+        TabbedWallRules::PreparePanels(CurrentDesign(), ComponentType(), All);
         SceneManager::Instance().UpdateState(false);
     } else if (count == 2 && !homeLift && WallChanges::HasPanels(CurrentDesign(), ComponentType())) {
-        m_pickedFinish = CurrentFinish();
-        WallChanges::FinishWalls(CurrentDesign(), {ComponentType()}, m_pickedFinish);
+        WallChanges::FinishWalls(CurrentDesign(), {ComponentType()}, CurrentFinish());
         SceneManager::Instance().UpdateState(false);
     }
     PanelTargetChanged(m_paneling->IsExpanded() ? m_wallPanelSelection : Undivided);
