@@ -1,0 +1,198 @@
+#include "DesignSteps.h"
+#include "Journey.h"
+
+#include "data/constants/ComponentTypes.h"
+#include "data/design/Design.h"
+#include "data/store/DataStore.h"
+#include "platform/io/Files.h"
+#include "scene/SceneManager.h"
+#include "scene/camera/CameraController.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Helvard::Testing {
+namespace {
+
+using namespace DataConstants::ComponentType;
+using testing::IsEmpty;
+
+class DesignJourney : public Journey {
+protected:
+    void StartWith(const QString& sapId)
+    {
+        StartAtHome();
+        OpenPredesign(u"altavo-500"_s, sapId);
+    }
+
+    /// Has the back end serve the sample's rules with one of them wrapped: `%1` stands for the rule as it was.
+    void ChangeRule(const char* name, const QString& rule)
+    {
+        const QString file = u"rules_R21.1.json"_s;
+        auto rules = nlohmann::ordered_json::parse(Files::Read(SampleFolder() + u"/rules/"_s + file)->toStdString());
+        rules[name] =
+            nlohmann::ordered_json::parse(rule.arg(QString::fromStdString(rules.at(name).dump())).toStdString());
+        backend.Inject(file, Fault::Replace(QByteArray::fromStdString(rules.dump())));
+    }
+
+    QString FinishOf(const QString& type) const { return CurrentDesign().GetFinishOfComponentType(type); }
+
+    QString MirrorId() const
+    {
+        const auto mirror = CurrentDesign().TryGetComponentOfType(Mirror);
+        return mirror ? mirror->component + u'@' + mirror->positions.join(u',') : QString();
+    }
+};
+
+TEST_F(DesignJourney, ADragTurnsTheCar)
+{
+    StartWith(u"N101"_s);
+    ui.Settle();
+    const float yaw = Controllers::CameraController::Instance().TargetAngles().x();
+    const QImage before = ui.Screenshot();
+
+    ui.Drag({120, 420}, {260, 420});
+    ui.Settle();
+
+    EXPECT_NE(Controllers::CameraController::Instance().TargetAngles().x(), yaw);
+    EXPECT_NE(ui.Screenshot(), before);
+    EXPECT_EQ(CurrentState(), StateType::Design);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(DesignJourney, TheDoorAndItsFrameTakeTheirOwnFinishes)
+{
+    StartWith(u"N101"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
+    EXPECT_FALSE(ui.Shows(u"editMenu/wallsButton"_s));
+
+    ui.Tap(u"doorFinishes/ST3 button"_s);
+    EXPECT_EQ(FinishOf(DoorA), u"ST3"_s);
+    EXPECT_EQ(FinishOf(WallA), u"F"_s);
+    ui.Tap(u"frameFinishes/ST2 button"_s);
+    EXPECT_EQ(FinishOf(DoorA), u"ST3"_s);
+    EXPECT_EQ(FinishOf(WallA), u"ST2"_s);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(DesignJourney, ALockedFrameFollowsTheDoor)
+{
+    StartAtHome();
+    OpenPredesign(u"home"_s, u"N101"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
+
+    EXPECT_FALSE(ui.Shows(u"frameFinishes"_s));
+    ui.Tap(u"doorFinishes/ST3 button"_s);
+    EXPECT_EQ(FinishOf(WallA), u"ST3"_s);
+}
+
+TEST_F(DesignJourney, ThePickerIsEmptiedWhenTheRulesAllowNoDoorFinish)
+{
+    ChangeRule("doorFinishes", uR"({"and": [{"!=": [{"var": "DOOR"}, "2L"]}, %1]})"_s);
+    StartWith(u"N101"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
+    EXPECT_TRUE(ui.Shows(u"doorFinishes/ST3 button"_s));
+    CloseEditors(ui);
+
+    // The doors of this product are all of the kind 2L.
+    OpenPredesign(u"home"_s, u"N101"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
+    EXPECT_FALSE(ui.Shows(u"doorFinishes/ST3 button"_s));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"All door finishes were filtered out!"_s));
+}
+
+TEST_F(DesignJourney, TheMirrorComesBackAsItWasLastChosen)
+{
+    StartWith(u"U204"_s);
+    OpenAccessory(ui, u"mirrors"_s);
+    const auto flip = [&] {
+        ui.Tap(u"mirrorToggle"_s);
+        ui.Settle();
+    };
+    ui.TapAt(UiDriver::CentreOf(ui.Find(u"MR2 button"_s)));
+    EXPECT_EQ(MirrorId(), QString());
+
+    flip();
+    EXPECT_EQ(MirrorId(), u"MR1@C"_s);
+    ui.Tap(u"MR2 button"_s);
+    EXPECT_EQ(MirrorId(), u"MR2@C"_s);
+    flip();
+    EXPECT_EQ(SceneManager::Instance().GetVisualOfType(Mirror), nullptr);
+    flip();
+    EXPECT_EQ(MirrorId(), u"MR2@C"_s);
+    EXPECT_NE(SceneManager::Instance().GetVisualOfType(Mirror), nullptr);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(DesignJourney, TheAccessoryMenuOffersOnlyWhatFits)
+{
+    const auto offered = [&](const QString& product, const QString& sapId) {
+        OpenPredesign(product, sapId);
+        OpenFromEditMenu(ui, u"accessories"_s);
+        QStringList shown{u"handrails"_s, u"mirrors"_s, u"skirting"_s, u"screens"_s};
+        shown.removeIf([&](const QString& part) { return !ui.Shows(part + u"Button"_s); });
+        CloseEditors(ui);
+        return shown.join(u' ');
+    };
+    StartAtHome();
+    EXPECT_EQ(offered(u"altavo-500"_s, u"N101"_s), u"handrails mirrors skirting screens"_s);
+    EXPECT_EQ(offered(u"altavo-500"_s, u"U203"_s), u"handrails skirting screens"_s) << "a back wall of glass";
+    EXPECT_EQ(offered(u"brenvo"_s, u"N101"_s), u"handrails mirrors skirting"_s) << "a product without screens";
+}
+
+TEST_F(DesignJourney, TheWallButtonLeadsToAWallWhateverWasEditedBefore)
+{
+    StartAtHome();
+    for (const auto& [product, editor] :
+         {std::pair{u"altavo-500"_s, StateType::SelectWall}, std::pair{u"brenvo"_s, StateType::EditWall}}) {
+        OpenPredesign(product, u"N101"_s);
+        Data::DataStore::Instance().SetSelectedComponentType(Floor);
+        OpenFromEditMenu(ui, u"walls"_s);
+        EXPECT_EQ(CurrentState(), editor);
+        EXPECT_TRUE(IsWall(Data::DataStore::Instance().SelectedComponentType()));
+        EXPECT_EQ(FinishOf(WallD), u"LP1"_s);
+        CloseEditors(ui);
+    }
+}
+
+TEST_F(DesignJourney, TheBackKeyClosesOneThingAtATimeAndThenAsks)
+{
+    StartWith(u"N101"_s);
+    OpenAccessory(ui, u"mirrors"_s);
+    for (const StateType next : {StateType::SelectAccessory, StateType::EditPanel}) {
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), next);
+    }
+    ui.Tap(u"doorsButton"_s);
+    for (const StateType next : {StateType::EditPanel, StateType::Design}) {
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), next);
+    }
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"editMenu"_s));
+
+    ui.PressBack();
+    EXPECT_TRUE(ui.Shows(u"leavePrompt"_s));
+    ui.PressBack();
+    EXPECT_FALSE(ui.Shows(u"leavePrompt"_s));
+}
+
+TEST_F(DesignJourney, EachWayOutReleasesTheCar)
+{
+    StartAtHome();
+    for (const auto& [choice, state] :
+         {std::pair{u"changeTheme"_s, StateType::ProductDesign},
+          std::pair{u"changeProduct"_s, StateType::ProductElevatorSolution},
+          std::pair{u"saveDesign"_s, StateType::LocalDesign}, std::pair{u"exit"_s, StateType::Home}}) {
+        OpenPredesign(u"altavo-500"_s, u"N101"_s);
+        log.Clear();
+        ui.Tap(u"designView/backButton"_s);
+        ui.Tap(u"leavePrompt/"_s + choice);
+        EXPECT_EQ(CurrentState(), state);
+        EXPECT_THAT(SceneManager::Instance().CurrentVisuals(), IsEmpty());
+        EXPECT_TRUE(log.Has(LogLevel::Log, u"Showing store review prompt"_s));
+    }
+}
+
+} // namespace
+} // namespace Helvard::Testing

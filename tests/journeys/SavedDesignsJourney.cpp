@@ -1,0 +1,371 @@
+#include "Browser.h"
+#include "DesignSteps.h"
+#include "Journey.h"
+
+#include "data/constants/ComponentTypes.h"
+#include "data/design/Design.h"
+#include "platform/io/Files.h"
+#include "ui/screens/saved/ScreenshotGallery.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using DataConstants::ComponentType::DoorA;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SavedDesignsJourney : public Journey {
+protected:
+    SavedDesignsJourney()
+    {
+        QDir().mkpath(home.filePath(u"Work"_s));
+        qputenv("HOME", home.path().toUtf8());
+    }
+    ~SavedDesignsJourney() override { qputenv("HOME", m_realHome); }
+
+    void StartWithCar()
+    {
+        StartAtHome();
+        OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    }
+
+    void PickDoor(const QString& finish)
+    {
+        OpenFromEditMenu(ui, u"doors"_s);
+        ui.Tap(u"doorFinishes/%1 button"_s.arg(finish));
+        CloseEditors(ui);
+    }
+
+    void EditFromPage()
+    {
+        ui.Tap(u"designPage/editButton"_s);
+        WaitForCarToClear();
+    }
+
+    void WaitForCarToClear()
+    {
+        WaitForState(StateType::Design);
+        time.Advance(1.2);
+        WaitForCar();
+    }
+
+    QDir Folder() const { return {options.dataFolder + u"/SavedDesigns"_s}; }
+    Data::DesignPtr OnDisk(const QString& name) const
+    {
+        return Data::Design::FromJson(Files::Read(Folder().filePath(name + u".json"_s)).value());
+    }
+    QString Door() const { return CurrentDesign().GetFinishOfComponentType(DoorA); }
+    bool CanPress(const QString& button) const { return ui.Find(button).property("available").toBool(); }
+
+    /// The choices as text, in no particular order.
+    static QStringList Choices(const Data::Design& design)
+    {
+        QStringList choices;
+        for (const auto& choice : design.components)
+            choices.append(choice->GetLongDescription());
+        choices.sort();
+        return choices;
+    }
+
+    const QDir home{temporary.filePath(u"home"_s)};
+
+private:
+    const QByteArray m_realHome = qgetenv("HOME");
+};
+
+TEST_F(SavedDesignsJourney, ASavedDesignIsTheSameAfterARestartAndCanBeEditedAgain)
+{
+    StartWithCar();
+    PickDoor(u"ST3"_s);
+    const QStringList choices = Choices(CurrentDesign());
+    SaveDesignAs(ui, u"Lobby"_s, u"Harbour"_s, u"Tower 2"_s);
+    EXPECT_TRUE(ui.Shows(u"Harbour container/Lobby button"_s));
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::Collection);
+
+    Restart();
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EXPECT_TRUE(ui.Shows(u"Tower 2"_s));
+    EXPECT_FALSE(ui.Shows(u"designPage/saveButton"_s));
+    EditFromPage();
+    EXPECT_EQ(Choices(CurrentDesign()), choices);
+    EXPECT_TRUE(ui.Shows(u"designView/Lobby"_s));
+
+    // Edits that are never saved leave the saved design as it was.
+    PickDoor(u"ST4"_s);
+    ui.PressBack();
+    ui.Tap(u"leavePrompt/exit"_s);
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EXPECT_EQ(Door(), u"ST3"_s);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SavedDesignsJourney, ADesignIsReplacedOnlyAfterAskingAndDeletedWithItsPictures)
+{
+    StartWithCar();
+    SaveDesignAs(ui, u"Lobby"_s, u"Harbour"_s);
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EditFromPage();
+    PickDoor(u"ST4"_s);
+    OpenDesignPage(ui);
+    ui.Tap(u"designPage/saveButton"_s);
+    FillIn(ui, u"nameField"_s, u"Lobby"_s);
+    ui.Tap(u"collectionDropdown"_s);
+    ui.Tap(u"option 1"_s);
+    EXPECT_FALSE(ui.Shows(u"collectionField"_s));
+
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.Tap(u"replacementPrompt/option2"_s);
+    EXPECT_EQ(OnDisk(u"Lobby"_s)->GetFinishOfComponentType(DoorA), u"F"_s);
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.Tap(u"replacementPrompt/option1"_s);
+    EXPECT_EQ(ui.FindAll(u"Lobby button"_s).size(), 1U);
+    EXPECT_EQ(OnDisk(u"Lobby"_s)->customer, u"Harbour"_s);
+
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EXPECT_EQ(Door(), u"ST4"_s);
+    ui.Tap(u"deleteButton"_s);
+    ui.Tap(u"deletePopup/option2"_s);
+    EXPECT_TRUE(Folder().exists(u"Lobby.json"_s));
+    ui.Tap(u"deleteButton"_s);
+    ui.Tap(u"deletePopup/option1"_s);
+    EXPECT_THAT(Folder().entryList(QDir::Files), IsEmpty());
+    EXPECT_TRUE(ui.Shows(u"Nothing saved yet"_s));
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::Home);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SavedDesignsJourney, AFailedOrAbandonedSaveKeepsTheDesign)
+{
+    StartWithCar();
+    const QString name = CurrentDesign().name;
+    OpenDesignPage(ui);
+    ui.Tap(u"designPage/saveButton"_s);
+    EXPECT_FALSE(ui.Shows(u"collectionDropdown"_s));
+    EXPECT_FALSE(CanPress(u"saveForm/saveButton"_s));
+    FillIn(ui, u"nameField"_s, u"../up"_s);
+    EXPECT_FALSE(CanPress(u"saveForm/saveButton"_s));
+    EXPECT_TRUE(ui.Shows(u"nameField/errorText"_s));
+
+    const QString tooLong(250, u'n');
+    FillIn(ui, u"nameField"_s, tooLong);
+    ui.Tap(u"saveForm/saveButton"_s);
+    EXPECT_TRUE(ui.Shows(u"saveError"_s));
+    EXPECT_TRUE(ui.Shows(tooLong));
+    EXPECT_THAT(Folder().entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    EXPECT_EQ(CurrentDesign().name, name);
+
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::LocalDesign);
+    EXPECT_TRUE(CurrentDesign().unsaved);
+    ui.PressBack();
+    WaitForCarToClear();
+    EXPECT_EQ(CurrentDesign().name, name);
+}
+
+TEST_F(SavedDesignsJourney, DesignsThatDoNotFitAreShownButCannotBeEdited)
+{
+    StartWithCar();
+    SaveDesignAs(ui, u"Lobby"_s);
+    const auto plant = [&](const QString& name, const std::function<void(Data::Design&)>& change) {
+        const Data::DesignPtr design = OnDisk(u"Lobby"_s);
+        design->id = design->name = name;
+        change(*design);
+        ASSERT_TRUE(Files::Write(Folder().filePath(name + u".json"_s), design->ToJson()));
+    };
+    plant(u"Abroad"_s, [](auto& design) { design.country = u"DEU"_s; });
+    plant(u"Old"_s, [](auto& design) { design.appVersion.clear(); });
+    plant(u"Withdrawn"_s, [](auto& design) { design.TryGetComponentOfType(DoorA)->finish = u"GONE"_s; });
+    plant(u"Landing"_s, [](auto& design) {
+        design.AddComponent(std::make_shared<Data::ComponentVisualization>(u"X"_s, u"TYP_LANDING_FLOOR"_s, u"GONE"_s));
+    });
+    plant(u"Ferry"_s, [](auto& design) { design.country = u"marine"_s; });
+    ASSERT_TRUE(Files::Write(Folder().filePath(u"Broken.json"_s), "{\"id\":"));
+
+    Restart();
+    for (const auto& [name, editable] : {std::pair{u"Abroad"_s, false}, std::pair{u"Old"_s, false},
+                                         std::pair{u"Withdrawn"_s, false}, std::pair{u"Landing"_s, true}}) {
+        SCOPED_TRACE(qPrintable(name));
+        OpenSavedDesign(ui, name);
+        EXPECT_EQ(CanPress(u"designPage/editButton"_s), editable);
+        EXPECT_EQ(ui.Shows(u"invalidCountryPrompt"_s), name == u"Abroad");
+        EXPECT_EQ(ui.Texts().filter(u"<u>Finland</u>"_s).size(), name == u"Abroad" ? 1 : 0);
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), StateType::Collection);
+    }
+    EXPECT_FALSE(ui.Shows(u"Ferry button"_s));
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::Home);
+
+    StartAtHome({.marine = true});
+    ui.Tap(u"savedDesignsButton"_s);
+    EXPECT_TRUE(ui.Shows(u"Ferry button"_s));
+    EXPECT_FALSE(ui.Shows(u"Lobby button"_s));
+}
+
+TEST_F(SavedDesignsJourney, ThePicturesGoRoundByArrowsAndSwipes)
+{
+    StartWithCar();
+    OpenDesignPage(ui);
+    auto& gallery = dynamic_cast<UI::ScreenshotGallery&>(ui.Find(u"gallery"_s));
+    const auto swipe = [&](QPointF by) {
+        ui.Drag(UiDriver::CentreOf(gallery), UiDriver::CentreOf(gallery) + by);
+        ui.Settle();
+        return gallery.CurrentImageIndex();
+    };
+
+    ui.Tap(u"leftArrow"_s);
+    ui.Tap(u"leftArrow"_s);
+    ui.Settle();
+    EXPECT_EQ(gallery.CurrentImageIndex(), 2) << "the second press came during the fade";
+    EXPECT_EQ(swipe({-80, 0}), 0);
+    EXPECT_EQ(swipe({4, 0}), 0);
+    EXPECT_EQ(swipe({30, 60}), 0);
+    EXPECT_EQ(swipe({80, 0}), 2);
+}
+
+TEST_F(SavedDesignsJourney, TickedPicturesAreSavedToAFolderWithoutOverwriting)
+{
+    StartWithCar();
+    OpenDesignPage(ui);
+    ui.Tap(u"sharePictures"_s);
+    ui.Settle();
+    ui.Tap(u"Specification card"_s);
+    EXPECT_FALSE(CanPress(u"promptShareButton"_s));
+    ui.Tap(u"Specification card"_s);
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    ui.Tap(u"shareSheet/Work"_s);
+    ui.Tap(u"saveHereButton"_s);
+    ui.Tap(u"doneButton"_s);
+
+    ui.Tap(u"Back card"_s);
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    EXPECT_EQ(ui.FindAll(u"sharedPicture"_s).size(), 2U);
+    ui.Tap(u"saveHereButton"_s);
+    const QDir work(home.filePath(u"Work"_s));
+    EXPECT_THAT(work.entryList(QDir::Files),
+                ElementsAre(u"shared-elevator-img-0 (2).png"_s, u"shared-elevator-img-0.png"_s,
+                            u"shared-elevator-img-1.png"_s));
+    EXPECT_EQ(QImage(work.filePath(u"shared-elevator-img-0.png"_s)).size(),
+              CurrentDesign().TryGetScreenshot(Data::ScreenshotType::Specification)->size());
+    EXPECT_THAT(log.Problems(), IsEmpty());
+
+    ui.PressBack();
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    QDir(work).removeRecursively();
+    ui.Tap(u"saveHereButton"_s);
+    EXPECT_TRUE(ui.Shows(u"shareError"_s));
+
+    ui.PressBack();
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"sharePrompt"_s));
+    EXPECT_EQ(CurrentState(), StateType::LocalDesign);
+}
+
+TEST_F(SavedDesignsJourney, ALinkOpensTheDesignOnAnotherInstallation)
+{
+    StartWithCar();
+    PickDoor(u"ST3"_s);
+    const QStringList choices = Choices(CurrentDesign());
+    OpenDesignPage(ui);
+    ui.Tap(u"shareLink"_s);
+    ui.WaitFor(u"Link ready: "_s);
+    Browser browser;
+    ui.Tap(u"webLink"_s);
+    ASSERT_EQ(browser.opened.size(), 1);
+
+    options.dataFolder = temporary.filePath(u"other"_s);
+    StartAtHome();
+    OpenLink(browser.opened.front());
+    WaitForState(StateType::Design);
+    WaitForCar();
+    EXPECT_EQ(Choices(CurrentDesign()), choices);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SavedDesignsJourney, ALinkThatCouldNotBeMadeIsNeverCalledReady)
+{
+    StartWithCar();
+    OpenDesignPage(ui);
+    for (const Fault& fault : {Fault::Fail(500), Fault::CutShort(), Fault::Replace("<html>")}) {
+        backend.Inject(u"/public/predesign"_s, fault, 1);
+        ui.Tap(u"shareLink"_s);
+        ui.WaitFor(u"No link could be made"_s);
+        EXPECT_EQ(ui.Texts().filter(u"Error: "_s).size(), 1);
+        EXPECT_FALSE(ui.Shows(u"webLink"_s));
+        ui.Tap(u"webSharePrompt/closeButton"_s);
+    }
+}
+
+class DesignTour : public SavedDesignsJourney {};
+
+TEST_F(DesignTour, FromTheCarToTheCollection)
+{
+    StartAtHome();
+    ui.Tap(u"savedDesignsButton"_s);
+    Snap(u"collection-empty"_s);
+    OpenPredesign(u"altavo-500"_s, u"C301"_s);
+    SaveDesignAs(ui, u"Guest lift"_s, u"Hotel Aurora"_s, u"East wing"_s);
+    OpenPredesign(u"altavo-500"_s, u"U204"_s);
+    SaveDesignAs(ui, u"Service lift"_s, u"Hotel Aurora"_s, u"Kitchen"_s);
+
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    Snap(u"design"_s);
+    ui.PressBack();
+    Snap(u"design-leave"_s);
+    ui.PressBack();
+    ui.Tap(u"designView/editButton"_s);
+    ui.Settle();
+    Snap(u"edit-menu"_s);
+    ui.Tap(u"doorsButton"_s);
+    Snap(u"edit-doors"_s);
+    ui.PressBack();
+    ui.Tap(u"accessoriesButton"_s);
+    Snap(u"edit-accessories"_s);
+    ui.Tap(u"mirrorsButton"_s);
+    Snap(u"edit-mirror"_s);
+    CloseEditors(ui);
+
+    OpenDesignPage(ui);
+    Snap(u"design-page"_s);
+    ui.Tap(u"sharePictures"_s);
+    ui.Settle();
+    ui.Tap(u"Diagonal card"_s);
+    Snap(u"share-pictures"_s);
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    Snap(u"share-sheet"_s);
+    ui.Tap(u"saveHereButton"_s);
+    Snap(u"share-sheet-saved"_s);
+    ui.Tap(u"doneButton"_s);
+    ui.PressBack();
+    ui.Tap(u"shareLink"_s);
+    ui.WaitFor(u"webLink"_s);
+    Snap(u"share-link"_s);
+    ui.Tap(u"webSharePrompt/closeButton"_s);
+
+    ui.Tap(u"designPage/saveButton"_s);
+    FillIn(ui, u"nameField"_s, u"Lobby"_s);
+    FillIn(ui, u"collectionField"_s, u"Harbour offices"_s);
+    Snap(u"save-form"_s);
+    ui.Tap(u"saveForm/saveButton"_s);
+    Snap(u"collection"_s);
+
+    StartAtHome({.country = u"DEU"_s});
+    OpenSavedDesign(ui, u"Guest lift"_s);
+    Snap(u"design-page-other-country"_s);
+    ui.Tap(u"deleteButton"_s);
+    Snap(u"design-delete"_s);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+} // namespace
+} // namespace Helvard::Testing
