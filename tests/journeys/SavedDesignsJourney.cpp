@@ -4,7 +4,9 @@
 
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
+#include "data/store/DataStore.h"
 #include "platform/io/Files.h"
+#include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/saved/ScreenshotGallery.h"
 
 #include <QDir>
@@ -205,6 +207,16 @@ TEST_F(SavedDesignsJourney, DesignsThatDoNotFitAreShownButCannotBeEdited)
     ui.Tap(u"savedDesignsButton"_s);
     EXPECT_TRUE(ui.Shows(u"Ferry button"_s));
     EXPECT_FALSE(ui.Shows(u"Lobby button"_s));
+}
+
+TEST_F(SavedDesignsJourney, WhatTheRulesAddToACarNeverBarsEditingItAgain)
+{
+    StartAtHome();
+    for (const QString& sapId : u"N101 N104 U202 U203 U204 C302 C303"_s.split(u' ')) {
+        OpenPredesign(u"altavo-500"_s, sapId);
+        EXPECT_TRUE(UI::CheckComponentValidity(CurrentDesign(), *Data::DataStore::Instance().SelectedProduct()));
+    }
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(SavedDesignsJourney, ThePicturesGoRoundByArrowsAndSwipes)
