@@ -83,7 +83,7 @@ void ViewController::DisableView(StateType stateType)
         return;
     if (m_viewStack.back() != view)
         Log::Warning(u"Disabled view that was not on top of the stack!"_s);
-    m_viewStack.pop_back();
+    std::erase(m_viewStack, view);
 }
 
 void ViewController::DisableAllViews()

@@ -33,7 +33,7 @@ public:
 
     /// Shows the screen of the state and pushes it on the stack. A state without a screen changes nothing.
     void EnableView(StateType stateType);
-    /// Hides the screen of the state and pops the stack.
+    /// Hides the screen of the state and takes it off the stack, wherever and however often it stands there.
     void DisableView(StateType stateType);
     /// Hides every screen and leaves the stack as it is.
     void DisableAllViews();

@@ -84,10 +84,14 @@ TEST_F(ViewControllerTest, OneBadScreenDoesNotHoldUpTheOthers)
     EXPECT_EQ(FindItem<TestView>(*container, u"Home View"_s).initializations, 1);
 }
 
-TEST_F(ViewControllerTest, HidingAScreenBelowTheTopWarnsAndStillPops)
+TEST_F(ViewControllerTest, HidingAScreenTakesOnlyThatScreenOffTheStack)
 {
     views->DisableView(StateType::Design);
     EXPECT_TRUE(log.Has(LogLevel::Warning, u"not on top of the stack"_s));
+    EXPECT_EQ(views->CurrentView(), views->GetViewByStateType(StateType::Home));
+
+    views->EnableView(StateType::Home);
+    views->DisableView(StateType::Home);
     EXPECT_EQ(views->CurrentView(), nullptr);
 
     log.Clear();
