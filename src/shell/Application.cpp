@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "app/views/ViewController.h"
+#include "scene/xr/XRController.h"
 #include "shell/states/StateTree.h"
 #include "shell/wiring/Wiring.h"
 
@@ -16,6 +17,7 @@ Application::Application(const LaunchOptions& options, const Clock& clock)
 
     UI::ViewController::Instance().Initialize();
     AppController::Instance().CreateStateManager(States::MakeApplicationTree(), StateType::Splash);
+    Controllers::XRController::Instance().Initialize();
 }
 
 } // namespace Helvard::Shell

@@ -1,6 +1,7 @@
 import QtQuick
 import Helvard.App
 import Helvard.Platform
+import Helvard.Screens
 import Helvard.Toolkit
 
 // What the window shows, from back to front. The composition root finds the parts by name.
@@ -15,6 +16,8 @@ Item {
         objectName: "screens"
         anchors.fill: parent
     }
+
+    StereoOverlay {}
 
     OverlayLayer {}
 

@@ -42,6 +42,9 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
 
     // The car, in 3D, AR and stereo
     add(StateType::Design, "Screens", u"DesignView"_s);
+    add(StateType::ArMain, "Screens", u"ARView"_s);
+    add(StateType::ArModeSelect, "Screens", u"ARModeView"_s);
+    add(StateType::VrEntry, "Screens", u"VREntryView"_s);
 
     // The edit menu and the walls
     add(StateType::EditPanel, "Editing", u"EditPanelView"_s);

@@ -3,6 +3,7 @@
 #include "data/constants/ComponentTypes.h"
 #include "shell/states/DesignStates.h"
 #include "shell/states/SplashState.h"
+#include "shell/states/XrStates.h"
 
 namespace Helvard::States {
 namespace {
@@ -50,7 +51,7 @@ std::unique_ptr<State> MakeApplicationTree()
     AddPlain(*root, {Home, ProductGallery, DesignGallery});
     AddDesign(*root);
     AddPlain(root->Add(LocalDesign), {SaveDesign, ContactZelvorDesign});
-    root->Add(VrEntry);
+    root->Add<VREntryState>();
     AddPlain(*root, {OnboardingRole, OnboardingRegion, OnboardingCountry, OnboardingLegal, OnboardingLanguage,
                      OnboardingMarineMode});
     AddPlain(*root, {Collection, ProductElevatorSolution, ProductDesign, ProductShape, ContactZelvorState});

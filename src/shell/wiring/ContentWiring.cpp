@@ -8,6 +8,8 @@
 #include "content/startup/SplashController.h"
 #include "platform/device/DeepLinkReceiver.h"
 #include "scene/SceneManager.h"
+#include "scene/ar/ARManager.h"
+#include "scene/vr/VRManager.h"
 
 namespace Helvard::Shell {
 namespace {
@@ -16,6 +18,8 @@ using namespace Controllers;
 
 void InitializeWithData()
 {
+    VRManager::Instance().Initialize();
+    ARManager::Instance().Initialize();
     UI::ViewController::Instance().InitializeViews();
     SaveController::LoadGraphicsSettings();
 }

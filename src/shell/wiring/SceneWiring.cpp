@@ -7,10 +7,14 @@
 #include "data/store/DataStore.h"
 #include "platform/core/Guard.h"
 #include "scene/SceneManager.h"
+#include "scene/ar/ARManager.h"
 #include "scene/assets/AssetManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/materials/ReflectionController.h"
 #include "scene/screenshots/ScreenshotController.h"
+#include "scene/vr/VRManager.h"
+#include "scene/xr/XRController.h"
+#include "shell/states/XrStates.h"
 
 namespace Helvard::Shell {
 
@@ -49,6 +53,10 @@ void WireScene(Services& services)
 
     services.Add<ScreenshotController>();
     SaveController::Instance().SetPlaceholderSource(&ScreenshotController::GetDefaultScreenshot);
+
+    services.Add<ARManager>();
+    services.Add<VRManager>();
+    services.Add<XRController>(States::MakeXrTree());
 }
 
 } // namespace Helvard::Shell

@@ -3,16 +3,25 @@
 #include "app/AppController.h"
 #include "app/services/StoreReviewController.h"
 #include "app/services/ToastController.h"
+#include "app/views/ViewController.h"
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
 #include "scene/SceneManager.h"
+#include "scene/ar/ARManager.h"
 #include "scene/screenshots/ScreenshotController.h"
 #include "ui/screens/design/DesignTitle.h"
+#include "ui/screens/design/VrButton.h"
 
 namespace Helvard::UI {
 
 using namespace Controllers;
+
+DesignView& DesignView::Registered()
+{
+    return Require(qobject_cast<DesignView*>(ViewController::Instance().GetViewByStateType(StateType::Design)),
+                   "design screen");
+}
 
 void DesignView::OnCreate()
 {
@@ -22,6 +31,8 @@ void DesignView::OnCreate()
     Connect(m_leavePrompt, &Prompt::OnChangeProductPressed, this, [] { LeaveFor(StateType::ProductElevatorSolution); });
     Connect(m_leavePrompt, &Prompt::OnExitPressed, this, [] { LeaveFor(StateType::Home); });
     Connect(&AppController::Instance(), &AppController::OnStateChange, this, [this] { FollowState(); });
+    Connect(&ARManager::Instance(), &ARManager::SupportStatusChanged, this, &DesignView::ArSupportChanged);
+    Connect(&ARManager::Instance(), &ARManager::OnArReset, this, &DesignView::FollowAr);
 }
 
 void DesignView::Enable(Data::IDataContext& dataContext)
@@ -45,6 +56,20 @@ void DesignView::Show(Data::IDataContext& dataContext)
     emit titleChanged();
     SetEditButtonActive(true);
     dataContext.CurrentDesign()->unsaved = true;
+    m_arButton->SetInteractable(ARManager::Instance().ArSupported() ||
+                                AppController::Instance().EditorDevelopmentSetup());
+    RefreshVrButton(*m_vrButton);
+}
+
+void DesignView::FollowAr()
+{
+    m_inAr = ARManager::Instance().ArActive();
+    emit inArChanged();
+}
+
+void DesignView::ArSupportChanged(Device::ArSessionState state)
+{
+    m_arButton->SetInteractable(state >= Device::ArSessionState::Ready);
 }
 
 void DesignView::FollowState()

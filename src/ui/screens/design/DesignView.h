@@ -2,7 +2,9 @@
 
 #include "app/states/StateType.h"
 #include "app/views/ViewBehaviour.h"
+#include "platform/device/ar/ArSessionState.h"
 #include "ui/screens/design/LeaveDesignViewPrompt.h"
+#include "ui/toolkit/buttons/Pressable.h"
 
 namespace Helvard::UI {
 
@@ -13,12 +15,19 @@ class DesignView : public ViewBehaviour {
     Q_PROPERTY(QString title MEMBER m_title NOTIFY titleChanged)
     Q_PROPERTY(Helvard::UI::LeaveDesignViewPrompt* leavePrompt MEMBER m_leavePrompt)
     Q_PROPERTY(Helvard::UI::Widget* editButton MEMBER m_editButton)
+    Q_PROPERTY(Helvard::UI::Pressable* arButton MEMBER m_arButton)
+    Q_PROPERTY(Helvard::UI::Pressable* vrButton MEMBER m_vrButton)
+    /// The AR screen lies over this one, and leaves it only its edit button.
+    Q_PROPERTY(bool inAr MEMBER m_inAr NOTIFY inArChanged)
     /// An editor lies over this screen, and has the car to itself.
     Q_PROPERTY(bool covered MEMBER m_covered NOTIFY coveredChanged)
 
 public:
     using ViewBehaviour::Enable;
     using ViewBehaviour::ViewBehaviour;
+
+    /// The screen of the state `Design`. Throws `Failure` when that is not one of these.
+    static DesignView& Registered();
 
     /// Marks the design unsaved. A failure sends the user back to the products, and is passed on.
     void Enable(Data::IDataContext& dataContext) override;
@@ -34,6 +43,7 @@ public:
 signals:
     void titleChanged();
     void coveredChanged();
+    void inArChanged();
 
 protected:
     void OnCreate() override;
@@ -41,13 +51,18 @@ protected:
 private:
     void Show(Data::IDataContext& dataContext);
     void FollowState();
+    void FollowAr();
+    void ArSupportChanged(Device::ArSessionState state);
     static void LeaveFor(StateType state);
 
     QString m_title;
     LeaveDesignViewPrompt* m_leavePrompt = nullptr;
     Widget* m_editButton = nullptr;
+    Pressable* m_arButton = nullptr;
+    Pressable* m_vrButton = nullptr;
     Data::IDataContext* m_dataContext = nullptr;
     bool m_covered = false;
+    bool m_inAr = false;
 };
 
 } // namespace Helvard::UI

@@ -1,0 +1,153 @@
+import QtQuick
+import Helvard.App
+import Helvard.Platform
+import Helvard.Scene
+import Helvard.Screens
+import Helvard.Toolkit
+
+ARViewBase {
+    id: view
+
+    bottomBar: placing
+    centerTooltip: viewfinder
+    foundKey: "ui-ar-found"
+    objectName: "arView"
+    rotateButton: rotate
+    savingPrompt: prompt
+    searchingKey: "ui-ar-searching"
+    startButton: start
+    topBar: bar
+    vrButton: vr
+
+    ArStateAction {
+        id: toModeChoice
+
+        stateType: StateType.ArModeSelect
+    }
+    Item {
+        anchors.fill: parent
+        visible: !view.covered
+
+        Widget {
+            id: viewfinder
+
+            anchors.centerIn: parent
+            height: 144
+            objectName: "centerTooltip"
+            width: 144
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.scrim
+                radius: Theme.sheetRadius
+            }
+            Icon {
+                anchors.centerIn: parent
+                color: Theme.inverseText
+                name: "qr-code-scan"
+                size: 80
+            }
+        }
+        InputBlocker {
+            anchors.fill: bar
+        }
+        TopBar {
+            id: bar
+
+            title: view.title
+
+            onBack: view.BackButtonPressed()
+
+            TextButton {
+                icon: "box-arrow-up"
+                objectName: "shareButton"
+                text: qsTrId("ui-design-save-short")
+
+                onClicked: view.SharePressed()
+            }
+        }
+        Column {
+            anchors.margins: Theme.margin
+            anchors.right: parent.right
+            anchors.top: bar.bottom
+            spacing: Theme.gap
+
+            IconButton {
+                floating: true
+                icon: "rulers"
+                objectName: "modeButton"
+                text: qsTrId("ui-ar-place-again")
+
+                onClicked: toModeChoice.SetState()
+            }
+            IconButton {
+                id: vr
+
+                floating: true
+                icon: "headset-vr"
+                objectName: "vrButton"
+                text: qsTrId("ui-vr-open")
+
+                onClicked: view.OnVrPress()
+            }
+            IconButton {
+                floating: true
+                icon: "box-arrow-left"
+                objectName: "leaveButton"
+                text: qsTrId("ui-xr-leave-design")
+
+                onClicked: view.ShowSavingPrompt()
+            }
+        }
+        IconButton {
+            id: rotate
+
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.wideMargin + (Theme.buttonHeight - height) / 2
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            floating: true
+            icon: "arrow-counterclockwise"
+            objectName: "rotateButton"
+            text: qsTrId("ui-ar-rotate")
+        }
+        Widget {
+            id: placing
+
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: steps.height + 2 * Theme.wideMargin
+            width: Math.min(parent.width, Theme.contentWidth)
+
+            SheetSurface {}
+            Column {
+                id: steps
+
+                anchors.centerIn: parent
+                spacing: Theme.margin
+                width: parent.width - 2 * Theme.margin
+
+                BodyText {
+                    height: Math.max(implicitHeight, 40)
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "tooltipText"
+                    text: view.tooltipText
+                    verticalAlignment: Text.AlignVCenter
+                    width: parent.width
+                }
+                PrimaryButton {
+                    id: start
+
+                    objectName: "startButton"
+                    text: qsTrId("ui-ar-place")
+                    width: parent.width
+
+                    onClicked: view.StartButtonPress()
+                }
+            }
+        }
+    }
+    LeaveDesignViewPrompt {
+        id: prompt
+    }
+}
