@@ -4,6 +4,7 @@
 #include "scene/ar/ARTargeter.h"
 #include "scene/ar/ARTransformationController.h"
 #include "scene/camera/CameraController.h"
+#include "scene/materials/ReflectionController.h"
 
 namespace Helvard::Controllers {
 
@@ -26,12 +27,6 @@ QString Describe(ArSessionState state)
     return u"Unsupported, Device Not Capable"_s;
 }
 
-/// A rebuild that ended while the car was hidden has left it nothing to reflect.
-void RefreshReflections()
-{
-    SceneManager::Instance().UpdateReflections();
-}
-
 } // namespace
 
 struct ARManager::Parts {
@@ -45,6 +40,8 @@ struct ARManager::Parts {
 ARManager::ARManager() : m_parts(std::make_unique<Parts>())
 {
     Connect(&m_parts->session, &Device::ArSession::StateChanged, this, &ARManager::ARSessionStateChanged);
+    Connect(&ReflectionController::Instance(), &ReflectionController::ProbeFinished, this,
+            [this] { m_reflectionLacksCar = m_arActive && !m_carSet; });
     Connect(&m_parts->targeter, &AR::ARTargeter::OnEnteredValidSurface, this, [this] {
         if (!m_carSet)
             emit OnEnteredValidSurface();
@@ -116,9 +113,14 @@ void ARManager::DeactivateAR(bool activate3D)
     m_parts->targeter.SetEnabled(false);
     m_parts->targeter.SetShowPlacementHelpers(false);
     m_parts->session.SetEnabled(false);
-    if (activate3D)
-        RefreshReflections();
+    RefreshReflections();
     emit Deactivated();
+}
+
+void ARManager::RefreshReflections() const
+{
+    if (m_reflectionLacksCar)
+        SceneManager::Instance().UpdateReflections();
 }
 
 void ARManager::UseCamera(bool arCamera)

@@ -67,10 +67,13 @@ private:
     void ARSessionStateChanged(Device::ArSessionState state);
     void SetMode(bool tabletop, const QString& modeName);
     void UseCamera(bool arCamera);
+    void RefreshReflections() const;
 
     std::unique_ptr<Parts> m_parts;
     bool m_arActive = false;
     bool m_carSet = false;
+    /// The reflection was last rendered while the car was hidden.
+    bool m_reflectionLacksCar = false;
 };
 
 } // namespace Helvard::Controllers

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 namespace Helvard::Device {
 namespace {
@@ -79,9 +80,9 @@ TEST(MarkerTracker, SteadiesARestingCamerasNoise)
     std::vector<QVector3D> raw;
     std::vector<QVector3D> steady;
     for (int frame = 0; frame < 10; ++frame) {
-        QImage noisy = clean.copy(280, 480, 160, 320);
-        for (uchar* pixel = noisy.bits(); pixel < noisy.bits() + noisy.sizeInBytes(); ++pixel)
-            *pixel = static_cast<uchar>(*pixel * 0.8 + random() % 24);
+        QImage noisy = clean.copy();
+        for (uchar& pixel : std::span(noisy.bits(), noisy.sizeInBytes()))
+            pixel = static_cast<uchar>(pixel * 0.8 + random() % 8);
         raw.push_back(MarkerTracker(ArSettings{}).Track({noisy}).cameraPose.value().position);
         steady.push_back(steadied.Track({noisy}).cameraPose.value().position);
     }

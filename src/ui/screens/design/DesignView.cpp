@@ -94,6 +94,9 @@ void DesignView::ShareButtonPressed()
 void DesignView::ChangeToDesignSave(Data::IDataContext& context)
 {
     Log::Info(u"Taking screenshots and moving to design save view"_s);
+    // The pictures must not take on the light of the user's room.
+    if (ARManager::Instance().ArActive())
+        ARManager::Instance().DeactivateAR(true);
     Data::Design& design = Require(context.CurrentDesign(), "current design");
     design.SetScreenshots(ScreenshotController::TakeScreenshots());
     design.unsaved = true;

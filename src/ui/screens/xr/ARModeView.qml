@@ -5,8 +5,6 @@ import Helvard.Toolkit
 ARModeViewBase {
     id: view
 
-    objectName: "arModeView"
-
     onVisibleChanged: if (visible) instructions.ShowInstructions()
 
     BottomSheet {

@@ -81,7 +81,6 @@ void ARView::OnVrPress()
 
 void ARView::SharePressed()
 {
-    ARManager::Instance().DeactivateAR(true);
     DesignView::ChangeToDesignSave(Require(m_dataContext, "data context"));
 }
 
