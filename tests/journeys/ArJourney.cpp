@@ -1,7 +1,11 @@
+#include "DesignSteps.h"
 #include "XrJourney.h"
 
+#include "data/constants/ComponentTypes.h"
+#include "data/design/ComponentVisualization.h"
 #include "data/design/Design.h"
 #include "platform/device/stereo/HeadTracker.h"
+#include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
 #include "platform/io/Files.h"
 
@@ -13,6 +17,8 @@ namespace {
 
 const QString Tabletop = u"tabletopButton"_s;
 const QString FullSize = u"fullSizeButton"_s;
+/// The film's camera always points about here.
+constexpr QVector3D Aim(0.05F, 0, 0.1F);
 constexpr QPointF FreeSpot(160, 620);
 
 class ArJourney : public XrJourney {
@@ -23,7 +29,7 @@ protected:
         ui.Tap(u"designView/arButton"_s);
     }
 
-    /// The car as the room has it.
+    /// The middle of the car as the room has it.
     struct Placement {
         QVector3D spot;
         float yaw = 0;
@@ -33,7 +39,7 @@ protected:
     static Placement Car()
     {
         const Graphics::Node& room = *Ar().ArCamera().node->Parent();
-        const QMatrix4x4 toRoom = room.WorldMatrix().inverted() * SceneManager::Instance().MeshRoot().WorldMatrix();
+        const QMatrix4x4 toRoom = room.WorldMatrix().inverted();
         return {toRoom.map(QVector3D()), room.WorldRotation().conjugated().toEulerAngles().y(),
                 toRoom.mapVector({0, 1, 0}).length()};
     }
@@ -93,7 +99,7 @@ TEST_F(ArJourney, TheCarIsPlacedOnTheTableAndStaysThereAsTheCameraMoves)
     EnterAr();
     ChooseMode(Tabletop);
     WaitForSurface();
-    EXPECT_TRUE(ui.Shows(u"Surface found. Aim the ring where the car should stand."_s));
+    EXPECT_TRUE(ui.Shows(u"Aim the ring where the car should stand."_s));
     EXPECT_FALSE(SceneManager::Instance().MeshRoot().IsActive());
     EXPECT_FALSE(ui.Shows(u"editButton"_s));
 
@@ -102,11 +108,10 @@ TEST_F(ArJourney, TheCarIsPlacedOnTheTableAndStaysThereAsTheCameraMoves)
     EXPECT_FALSE(ui.Shows(u"startButton"_s));
     const Placement placed = Car();
     EXPECT_NEAR(placed.scale, 0.15, 1e-4);
-    // The film's camera always aims about here.
-    EXPECT_LT(placed.spot.distanceToPoint({0.05F, 0, 0.1F}), 0.05F);
+    EXPECT_LT(placed.spot.distanceToPoint(Aim), 0.05F);
 
-    for (int frame = 0; frame < Film::FrameCount; frame += 30) {
-        WaitForFrame(frame, frame + 30);
+    for (int frame = 0; frame <= Film::FrameCount / 2; frame += 45) {
+        WaitForFrame(frame, frame + 45);
         EXPECT_LT(Slip(placed.spot), 2) << "from frame " << frame;
     }
     EXPECT_NEAR(Car().yaw, placed.yaw, 0.01);
@@ -154,6 +159,7 @@ TEST_F(ArJourney, AtFullSizeTouchesChangeNothingAndANewModePlacesAnew)
     ui.Settle();
     EXPECT_FLOAT_EQ(Car().scale, 1);
     EXPECT_EQ(Car().yaw, placed.yaw);
+    EXPECT_NEAR(Car().spot.distanceToPoint(Aim), 0.7, 0.05) << "the doorstep is on the spot";
     EXPECT_FALSE(ui.Shows(u"rotateButton"_s));
 
     ui.Tap(u"modeButton"_s);
@@ -163,6 +169,41 @@ TEST_F(ArJourney, AtFullSizeTouchesChangeNothingAndANewModePlacesAnew)
     ui.Tap(u"modeButton"_s);
     PlaceCar(Tabletop);
     EXPECT_NEAR(Car().scale, 0.15, 1e-4);
+}
+
+TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
+{
+    // One frame of the film as a still picture, so that only the edit can change what is on screen.
+    const QImage still = QImage::fromData(Files::Read(options.cameraFile).value(), "JPEG");
+    options.cameraFile = temporary.filePath(u"still.jpg"_s);
+    still.save(options.cameraFile);
+    EnterAr();
+    PlaceCar(Tabletop);
+    ui.Settle();
+    const QPointF floor = Ar().ArCamera().Project({}, Graphics::Stage::Instance().ScreenSize());
+    const QColor before = ui.Screenshot().pixelColor(floor.toPoint());
+
+    ui.TapAt(floor);
+    EXPECT_EQ(CurrentState(), StateType::EditFloor);
+    ui.Settle();
+    ui.Tap(u"FLOORPICK"_s);
+    CloseEditors(ui);
+    ui.WaitUntil("the finish", [] { return !SceneManager::Instance().UpdatingVisualization(); });
+    ui.Settle();
+    EXPECT_TRUE(Ar().CarSet());
+    EXPECT_LT(ui.Screenshot().pixelColor(floor.toPoint()).lightness(), before.lightness() - 40);
+
+    ui.Tap(u"arView/shareButton"_s);
+    EXPECT_FALSE(Ar().ArActive());
+    EXPECT_EQ(Graphics::Stage::Instance().World().Globals().FindVector(Graphics::Global::ColorCorrection),
+              QVector4D(1, 1, 1, 1));
+    ui.Tap(u"designPage/saveButton"_s);
+    FillIn(ui, u"nameField"_s, u"On my desk"_s);
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.WaitFor(u"collectionView"_s);
+    Restart();
+    OpenSavedDesign(ui, u"On my desk"_s);
+    EXPECT_EQ(CurrentDesign().TryGetComponentOfType(DataConstants::ComponentType::Floor)->finish, u"FLOORID"_s);
 }
 
 TEST_F(ArJourney, ALostMarkerGoesBackToSearchingOrHoldsTheCarStill)

@@ -3,6 +3,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Guard.h"
 #include "platform/core/SmoothDamp.h"
+#include "platform/graphics/Stage.h"
 #include "platform/ui/Input.h"
 
 #include <QLineF>
@@ -37,7 +38,7 @@ void ARTransformationController::SetTabletopMode(bool tabletopMode)
 
 void ARTransformationController::SetCarTo(const Device::Pose& sessionPose)
 {
-    m_arOrigin.MakeContentAppearAt(m_elevatorRoot, sessionPose);
+    m_arOrigin.MakeContentAppearAt(Footing(), sessionPose);
     m_currentAngle = m_targetAngle = sessionPose.rotation.toEulerAngles().y();
     m_angleVelocity = 0;
 }
@@ -61,6 +62,12 @@ void ARTransformationController::Rotate(float amount)
     m_targetAngle -= FrameLoop::Instance().DeltaTime() * amount * ButtonDegreesPerSecond;
 }
 
+/// A model turns about its middle. A full-size car begins at its doorstep, so that it does not swallow the user.
+const Graphics::Node& ARTransformationController::Footing() const
+{
+    return m_tabletopMode ? Graphics::Stage::Instance().World().Root() : m_elevatorRoot;
+}
+
 void ARTransformationController::Update()
 {
     if (!m_enabled || !m_tabletopMode)
@@ -72,7 +79,7 @@ void ARTransformationController::Update()
     m_arOrigin.SetScale(1 /
                         SmoothDamp(1 / m_arOrigin.Scale(), m_targetScale, m_scaleVelocity, ScaleSmoothing, deltaTime));
     m_currentAngle = SmoothDamp(m_currentAngle, m_targetAngle, m_angleVelocity, AngleSmoothing, deltaTime);
-    m_arOrigin.MakeContentAppearAt(m_elevatorRoot, QQuaternion::fromEulerAngles(0, m_currentAngle, 0));
+    m_arOrigin.MakeContentAppearAt(Footing(), QQuaternion::fromEulerAngles(0, m_currentAngle, 0));
 }
 
 void ARTransformationController::ReadTouches()

@@ -16,7 +16,7 @@ public:
     static constexpr float TableTopMinSize = 0.05F;
     static constexpr float TableTopMaxSize = 0.25F;
 
-    /// Both must outlive it.
+    /// Both must outlive it. `elevatorRoot` lies at the door of a car that is centred on the scene's origin.
     ARTransformationController(Graphics::Node& elevatorRoot, Device::ArSessionOrigin& arOrigin);
 
     void SetEnabled(bool enabled) { m_enabled = enabled; }
@@ -37,6 +37,7 @@ public:
     bool lockScale = false;
 
 private:
+    const Graphics::Node& Footing() const;
     void Update();
     void ReadTouches();
     void Pinch(const UI::Touch& first, const UI::Touch& second);

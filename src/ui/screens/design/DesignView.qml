@@ -90,7 +90,7 @@ DesignViewBase {
             anchors.right: parent.right
             floating: true
             height: parent.height
-            icon: "headset-vr"
+            icon: "badge-vr"
             objectName: "vrButton"
             text: qsTrId("ui-vr-open")
             width: height

@@ -74,7 +74,7 @@ ARViewBase {
 
             IconButton {
                 floating: true
-                icon: "rulers"
+                icon: "aspect-ratio"
                 objectName: "modeButton"
                 text: qsTrId("ui-ar-place-again")
 
@@ -84,7 +84,7 @@ ARViewBase {
                 id: vr
 
                 floating: true
-                icon: "headset-vr"
+                icon: "badge-vr"
                 objectName: "vrButton"
                 text: qsTrId("ui-vr-open")
 
@@ -128,11 +128,9 @@ ARViewBase {
                 width: parent.width - 2 * Theme.margin
 
                 BodyText {
-                    height: Math.max(implicitHeight, 40)
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "tooltipText"
                     text: view.tooltipText
-                    verticalAlignment: Text.AlignVCenter
                     width: parent.width
                 }
                 PrimaryButton {
