@@ -1,9 +1,6 @@
 #include "DesignSteps.h"
 #include "XrJourney.h"
 
-#include "data/constants/ComponentTypes.h"
-#include "data/design/ComponentVisualization.h"
-#include "data/design/Design.h"
 #include "platform/device/stereo/HeadTracker.h"
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
@@ -180,18 +177,18 @@ TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
     EnterAr();
     PlaceCar(Tabletop);
     ui.Settle();
-    const QPointF floor = Ar().ArCamera().Project({}, Graphics::Stage::Instance().ScreenSize());
-    const QColor before = ui.Screenshot().pixelColor(floor.toPoint());
+    const QPoint backWall =
+        Ar().ArCamera().Project({0.55F, 1.2F, 0.7F}, Graphics::Stage::Instance().ScreenSize()).toPoint();
+    const QColor before = ui.Screenshot().pixelColor(backWall);
 
-    ui.TapAt(floor);
-    EXPECT_EQ(CurrentState(), StateType::EditFloor);
+    ui.TapAt(backWall);
+    WaitForState(StateType::EditWall);
     ui.Settle();
-    ui.Tap(u"FLOORPICK"_s);
+    Press(u"panelingOff"_s);
+    Pick(u"LW5"_s);
     CloseEditors(ui);
-    ui.WaitUntil("the finish", [] { return !SceneManager::Instance().UpdatingVisualization(); });
-    ui.Settle();
     EXPECT_TRUE(Ar().CarSet());
-    EXPECT_LT(ui.Screenshot().pixelColor(floor.toPoint()).lightness(), before.lightness() - 40);
+    EXPECT_LT(ui.Screenshot().pixelColor(backWall).lightness(), before.lightness() - 40);
 
     ui.Tap(u"arView/shareButton"_s);
     EXPECT_FALSE(Ar().ArActive());
@@ -203,7 +200,21 @@ TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
     ui.WaitFor(u"collectionView"_s);
     Restart();
     OpenSavedDesign(ui, u"On my desk"_s);
-    EXPECT_EQ(CurrentDesign().TryGetComponentOfType(DataConstants::ComponentType::Floor)->finish, u"FLOORID"_s);
+    EXPECT_EQ(Wall(u'C'), u"LW5"_s);
+}
+
+TEST_F(ArJourney, APhotoFinishAsksBeforeItTakesTheCameraFromAr)
+{
+    EnterAr();
+    PlaceCar(Tabletop);
+    EditWall(u'C');
+    ShowCustomFinishes();
+    ui.Tap(u"importButton"_s);
+    EXPECT_TRUE(Ar().ArActive());
+    ui.Tap(u"option1"_s);
+    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+    EXPECT_FALSE(Ar().ArActive() || ui.Shows(u"arView"_s));
+    EXPECT_TRUE(Controllers::CameraController::Instance().CameraActive());
 }
 
 TEST_F(ArJourney, ALostMarkerGoesBackToSearchingOrHoldsTheCarStill)

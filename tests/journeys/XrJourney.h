@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Journey.h"
+#include "WallEditing.h"
 
 #include "app/views/ViewController.h"
 #include "film/Film.h"
@@ -18,7 +18,7 @@
 namespace Helvard::Testing {
 
 /// A journey with the sample film for a camera.
-class XrJourney : public Journey {
+class XrJourney : public WallEditing {
 protected:
     XrJourney() { options.cameraFile = QDir(SampleFolder()).filePath(Film::FileName); }
 

@@ -11,6 +11,7 @@
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
 #include "scene/SceneManager.h"
+#include "scene/ar/ARManager.h"
 #include "ui/editing/common/CustomFinishRemoval.h"
 
 namespace Helvard::UI {
@@ -137,7 +138,7 @@ void ComponentEditBaseView::SelectDesignDefaultFinish()
 void ComponentEditBaseView::ImportCustomMaterialPressed()
 {
     Log::Info(u"Import button pressed"_s);
-    if (AppController::Instance().EditorDevelopmentSetup())
+    if (Controllers::ARManager::Instance().ArActive() || AppController::Instance().EditorDevelopmentSetup())
         ArExitPrompt().SetActive(true);
     else
         StartCustomMaterialFlow();
@@ -146,6 +147,7 @@ void ComponentEditBaseView::ImportCustomMaterialPressed()
 void ComponentEditBaseView::CustomImportPopupAccepted()
 {
     ArExitPrompt().HidePrompt();
+    Controllers::ARManager::Instance().DeactivateAR(true);
     StartCustomMaterialFlow();
 }
 
