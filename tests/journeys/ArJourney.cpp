@@ -203,18 +203,23 @@ TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
     EXPECT_EQ(Wall(u'C'), u"LW5"_s);
 }
 
-TEST_F(ArJourney, APhotoFinishAsksBeforeItTakesTheCameraFromAr)
+TEST_F(ArJourney, APhotoFinishTakesTheCameraFromAr)
 {
-    EnterAr();
-    PlaceCar(Tabletop);
-    EditWall(u'C');
-    ShowCustomFinishes();
-    ui.Tap(u"importButton"_s);
-    EXPECT_TRUE(Ar().ArActive());
-    ui.Tap(u"option1"_s);
-    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
-    EXPECT_FALSE(Ar().ArActive() || ui.Shows(u"arView"_s));
-    EXPECT_TRUE(Controllers::CameraController::Instance().CameraActive());
+    for (const WallEditor editor : {WallEditor::Dropdown, WallEditor::Tabbed}) {
+        Open(editor, u"altavo-500"_s, u"N104"_s);
+        ui.Tap(u"designView/arButton"_s);
+        PlaceCar(Tabletop);
+        EditWall(u'C');
+        ShowCustomFinishes();
+        ui.Tap(u"importButton"_s);
+        if (editor == WallEditor::Tabbed) {
+            EXPECT_TRUE(Ar().ArActive()) << "this editor asks first";
+            ui.Tap(u"arExitPrompt/option1"_s);
+        }
+        EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+        EXPECT_FALSE(Ar().ArActive() || ui.Shows(u"arView"_s));
+        EXPECT_TRUE(Controllers::CameraController::Instance().CameraActive());
+    }
 }
 
 TEST_F(ArJourney, ALostMarkerGoesBackToSearchingOrHoldsTheCarStill)

@@ -48,8 +48,11 @@ void XRController::FollowArOff()
 
 void XRController::FollowApplication()
 {
-    if (IsUsingAR() && !AppController::Instance().IsStateEntered(StateType::Design))
-        ARManager::Instance().DeactivateAR(false);
+    const AppController& app = AppController::Instance();
+    const bool inDesign = app.IsStateEntered(StateType::Design);
+    const bool photoNeedsCamera = app.IsEnabledState(StateType::CustomMaterialInputChoice);
+    if (IsUsingAR() && (!inDesign || photoNeedsCamera))
+        ARManager::Instance().DeactivateAR(inDesign);
 }
 
 } // namespace Helvard::Controllers
