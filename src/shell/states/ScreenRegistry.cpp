@@ -10,8 +10,10 @@ namespace {
 struct EditorSettings {
     /// "dropdown" or "tabbed".
     QString wall;
+    /// "expander" or "classic".
+    QString cop;
 
-    HELVARD_JSON_RECORD(EditorSettings, wall)
+    HELVARD_JSON_RECORD(EditorSettings, wall, cop)
 };
 
 } // namespace
@@ -56,6 +58,12 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
         editors.wall == u"tabbed" ? u"WallEditPanelView"_s : u"WallEditDropdownPanelView"_s);
 
     // The other editors
+    add(StateType::EditCopComponent, "Editing",
+        editors.cop == u"classic" ? u"CopEditPanelView"_s : u"CopEditExpanderPanelView"_s);
+    add(StateType::EditCeiling, "Editing", u"CeilingEditPanelView"_s);
+    add(StateType::EditHandrail, "Editing", u"HandrailsEditPanelView"_s);
+    add(StateType::EditSkirting, "Editing", u"SkirtingEditPanelView"_s);
+    add(StateType::EditMediaScreen, "Editing", u"MediaScreenEditPanelView"_s);
 
     // Finishes from a photo
 

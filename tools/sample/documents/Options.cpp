@@ -57,11 +57,15 @@ private:
     Document Offer(const QString& id, const QString& type, const QStringList& finishes = {})
     {
         AddComponent(id, type);
+        // A finish survives a change of model only when an entry of the new model lists it.
+        Document offers = m_finishes.Offers(finishes);
+        for (Document& offer : offers)
+            offer["finishes"] = Document::array({offer.at("id")});
         return {{"id", id},
                 {"name", NameKey(id)},
                 {"label", NameKey(id)},
                 {"image", ContentPaths::ComponentPicture(id)},
-                {"finishes", m_finishes.Offers(finishes)}};
+                {"finishes", offers}};
     }
 
     [[nodiscard]] Document MaterialGroups(const QStringList& materials) const
