@@ -193,23 +193,4 @@ QString WallEditing::Wall(QChar wall) const
     return panels.join(u'|');
 }
 
-QString WallEditing::Choice(const QString& type) const
-{
-    const Data::ComponentVisualizationPtr choice = CurrentDesign().TryGetComponentOfType(type);
-    return choice ? choice->component + u':' + choice->finish : QString();
-}
-
-QImage WallEditing::CarPicture()
-{
-    // The camera glides, so a picture counts only once it has stopped changing.
-    const auto take = [&] { return ui.Screenshot().copy(0, 0, options.windowSize.width(), 420); };
-    QImage picture;
-    ui.WaitUntil("the camera", [&] {
-        ui.Settle();
-        const QImage before = std::exchange(picture, take());
-        return picture == before;
-    });
-    return picture;
-}
-
 } // namespace Helvard::Testing

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Journey.h"
+#include "CarEditing.h"
 
 namespace Helvard::Testing {
 
 enum class WallEditor { Dropdown, Tabbed };
 
 /// The steps of a journey through either wall editor. A wall is named by its letter.
-class WallEditing : public Journey {
+class WallEditing : public CarEditing {
 protected:
     /// Starts the app with that editor, on a predesign.
     void Open(WallEditor editor, const QString& product, const QString& sapId, const QString& country = u"DEU"_s);
@@ -30,10 +30,6 @@ protected:
     QString Title() const;
     /// The wall's finish or, when it is divided, those of its panels 1, X and 2 joined by "|".
     QString Wall(QChar wall) const;
-    /// "component:finish" of the design's choice of that type; empty without one.
-    QString Choice(const QString& type) const;
-    /// The part of the window above the editor, once the camera is at rest.
-    QImage CarPicture();
 
 private:
     void Reveal(QQuickItem& item);

@@ -29,35 +29,19 @@ void ComponentEditBaseView::OnCreate()
 
 void ComponentEditBaseView::Enable(Data::IDataContext& dataContext)
 {
-    ViewBehaviour::Enable(dataContext);
-    m_dataContext = &dataContext;
+    DesignEditView::Enable(dataContext);
     const std::optional<Data::Country> country = dataContext.SelectedCountry();
     m_socorRegion = country && (country->regionCode == u"OC" || country->regionCode == u"AS");
 }
 
 void ComponentEditBaseView::Disable()
 {
-    ViewBehaviour::Disable();
+    DesignEditView::Disable();
     m_currentButton.clear();
     for (GenericConfirmationPrompt* prompt : {m_finishRemovalPrompt, m_arExitPrompt}) {
         if (prompt)
             prompt->HidePrompt();
     }
-}
-
-Data::IDataContext& ComponentEditBaseView::DataContext() const
-{
-    return Require(m_dataContext, "data context");
-}
-
-Data::Product& ComponentEditBaseView::SelectedProduct() const
-{
-    return Require(DataContext().SelectedProduct(), "product");
-}
-
-Data::Design& ComponentEditBaseView::CurrentDesign() const
-{
-    return Require(DataContext().CurrentDesign(), "design");
 }
 
 GenericConfirmationPrompt& ComponentEditBaseView::ArExitPrompt() const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/views/ViewBehaviour.h"
 #include "data/Forward.h"
+#include "ui/editing/common/DesignEditView.h"
 #include "ui/toolkit/finishes/MaterialTypeTab.h"
 #include "ui/toolkit/prompts/GenericConfirmationPrompt.h"
 #include "ui/toolkit/toggles/ZelvorToggleGroup.h"
@@ -17,7 +17,7 @@ namespace Helvard::UI {
 /// it sets its component type, builds its tabs and their pages, and focuses the current finish.
 ///
 /// Its QML file has a `MaterialTabs`, a `FinishRemovalPrompt` and an `ArExitPrompt`, and names them in the properties.
-class ComponentEditBaseView : public ViewBehaviour {
+class ComponentEditBaseView : public DesignEditView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Every panel has a class of its own")
@@ -32,8 +32,8 @@ class ComponentEditBaseView : public ViewBehaviour {
 
 public:
     using Tabs = std::vector<MaterialTypeTab*>;
-    using ViewBehaviour::Enable;
-    using ViewBehaviour::ViewBehaviour;
+    using DesignEditView::DesignEditView;
+    using DesignEditView::Enable;
 
     void Enable(Data::IDataContext& dataContext) override;
     void Disable() override;
@@ -76,11 +76,6 @@ signals:
 
 protected:
     void OnCreate() override;
-
-    /// These throw `Failure` when there is none, as before the panel is first shown.
-    Data::IDataContext& DataContext() const;
-    Data::Product& SelectedProduct() const;
-    Data::Design& CurrentDesign() const;
 
     void SetHeader(const QString& header);
     void SetComponentType(const QString& type) { m_componentType = type; }
@@ -140,7 +135,6 @@ private:
     PlainToggleGroup m_materialTabToggleGroup;
     ZelvorToggleGroup m_finishToggleGroup;
 
-    Data::IDataContext* m_dataContext = nullptr;
     QString m_header;
     QString m_componentType = QStringLiteral("UNSET");
     Tabs m_currentNormalTabs;

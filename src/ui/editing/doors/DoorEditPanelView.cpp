@@ -1,6 +1,5 @@
 #include "ui/editing/doors/DoorEditPanelView.h"
 
-#include "app/AppController.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/constants/FinishKeys.h"
@@ -61,8 +60,7 @@ void DoorEditPanelView::OnCreate()
 
 void DoorEditPanelView::Enable(Data::IDataContext& dataContext)
 {
-    ViewBehaviour::Enable(dataContext);
-    m_dataContext = &dataContext;
+    DesignEditView::Enable(dataContext);
     const Data::Design& design = CurrentDesign();
     const Data::Design::Choices doors = design.TryGetComponentsOfTypes(DoorComponentTypes);
     if (doors.empty())
@@ -81,11 +79,6 @@ void DoorEditPanelView::Enable(Data::IDataContext& dataContext)
     Log::Info(u"Centering to finishes: %1 | %2"_s.arg(doorFinish, frameFinish));
     CenterTo(*m_doorFinishContainer, doorFinish);
     CenterTo(*m_doorFrameFinishContainer, frameFinish);
-}
-
-void DoorEditPanelView::BackButtonPressed()
-{
-    AppController::Instance().SetPreviousUserState();
 }
 
 void DoorEditPanelView::SelectDoorFinish(const QString& finishId)
@@ -122,7 +115,7 @@ Finishes DoorEditPanelView::DoorFinishes() const
 Finishes DoorEditPanelView::FreeFrameFinishes() const
 {
     const auto allowed = [this](const QString& id) {
-        return RulesController::Instance().EvaluateDoorFrameValidity(*m_dataContext, id);
+        return RulesController::Instance().EvaluateDoorFrameValidity(DataContext(), id);
     };
     return Filter(SelectedProduct().componentsData.doors.frontWallFinishes, allowed,
                   u"Filtered A wall finishes by removing "_s);
@@ -137,16 +130,6 @@ Finishes DoorEditPanelView::LockedFrameFinishes(const QString& currentFinish) co
         return {*current};
     Log::Error(u"Wall frame finish is locked, but the current finish is not even available!"_s);
     return {};
-}
-
-Data::Design& DoorEditPanelView::CurrentDesign() const
-{
-    return Require(Require(m_dataContext, "data context").CurrentDesign(), "current design");
-}
-
-const Data::Product& DoorEditPanelView::SelectedProduct() const
-{
-    return Require(Require(m_dataContext, "data context").SelectedProduct(), "selected product");
 }
 
 } // namespace Helvard::UI

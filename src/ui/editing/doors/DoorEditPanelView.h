@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/views/ViewBehaviour.h"
 #include "data/Forward.h"
+#include "ui/editing/common/DesignEditView.h"
 #include "ui/toolkit/finishes/FinishContainer.h"
 
 namespace Helvard::UI {
 
 /// The finishes of the doors and of their frame, which is the front wall.
-class DoorEditPanelView : public ViewBehaviour {
+class DoorEditPanelView : public DesignEditView {
     Q_OBJECT
     QML_NAMED_ELEMENT(DoorEditPanelViewBase)
     Q_PROPERTY(Helvard::UI::FinishContainer* doorFinishContainer MEMBER m_doorFinishContainer)
@@ -16,11 +16,10 @@ class DoorEditPanelView : public ViewBehaviour {
     Q_PROPERTY(bool frameOffered MEMBER m_frameOffered NOTIFY frameOfferedChanged)
 
 public:
-    using ViewBehaviour::Enable;
-    using ViewBehaviour::ViewBehaviour;
+    using DesignEditView::DesignEditView;
+    using DesignEditView::Enable;
 
     void Enable(Data::IDataContext& dataContext) override;
-    void BackButtonPressed() override;
 
     /// Puts the finish on every door, and on the frame when the rules lock it to them, and rebuilds the car.
     void SelectDoorFinish(const QString& finishId);
@@ -38,14 +37,11 @@ private:
     FinishContainer::Finishes DoorFinishes() const;
     FinishContainer::Finishes FreeFrameFinishes() const;
     FinishContainer::Finishes LockedFrameFinishes(const QString& currentFinish) const;
-    Data::Design& CurrentDesign() const;
-    const Data::Product& SelectedProduct() const;
 
     FinishContainer* m_doorFinishContainer = nullptr;
     FinishContainer* m_doorFrameFinishContainer = nullptr;
     ZelvorToggleGroup m_doorFinishToggleGroup;
     ZelvorToggleGroup m_doorFrameFinishToggleGroup;
-    Data::IDataContext* m_dataContext = nullptr;
     bool m_frameAndDoorLinked = false;
     bool m_frameOffered = false;
 };

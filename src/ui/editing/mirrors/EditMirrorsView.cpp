@@ -1,6 +1,5 @@
 #include "ui/editing/mirrors/EditMirrorsView.h"
 
-#include "app/AppController.h"
 #include "app/services/HapticsController.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
@@ -19,8 +18,7 @@ using DataConstants::ComponentType::Mirror;
 
 void EditMirrorsView::Enable(Data::IDataContext& dataContext)
 {
-    ViewBehaviour::Enable(dataContext);
-    m_dataContext = &dataContext;
+    DesignEditView::Enable(dataContext);
     const Data::ComponentVisualizationPtr mirror = CurrentDesign().TryGetComponentOfType(Mirror);
     m_selectedMirror = mirror ? mirror->component : QString();
     InitializeButtons();
@@ -29,17 +27,12 @@ void EditMirrorsView::Enable(Data::IDataContext& dataContext)
     Log::Info(u"Initialized mirror controls"_s);
 }
 
-void EditMirrorsView::BackButtonPressed()
-{
-    AppController::Instance().SetPreviousUserState();
-}
-
 void EditMirrorsView::InitializeButtons()
 {
     DestroyAll(m_mirrorButtons);
     m_mirrorToggleGroup.ClearToggles();
 
-    const Data::Product& product = Require(m_dataContext->SelectedProduct(), "selected product");
+    const Data::Product& product = SelectedProduct();
     QStringList ids;
     for (const Data::GenericComponent& type : product.componentsData.accessories.mirrors.types) {
         if (type.image.isEmpty())
@@ -101,11 +94,6 @@ void EditMirrorsView::ChangeMirror(const Data::GenericComponent& mirror)
     auto& camera = Controllers::CameraController::Instance();
     camera.FocusOnComponentType(Mirror);
     camera.ZoomOnComponentType(Mirror);
-}
-
-Data::Design& EditMirrorsView::CurrentDesign() const
-{
-    return Require(Require(m_dataContext, "data context").CurrentDesign(), "current design");
 }
 
 } // namespace Helvard::UI

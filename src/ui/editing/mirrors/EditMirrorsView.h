@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/views/ViewBehaviour.h"
 #include "data/Forward.h"
+#include "ui/editing/common/DesignEditView.h"
 #include "ui/toolkit/pickers/ComponentButton.h"
 #include "ui/toolkit/toggles/GenericToggleButton.h"
 #include "ui/toolkit/toggles/ZelvorToggleGroup.h"
@@ -13,7 +13,7 @@
 namespace Helvard::UI {
 
 /// Switches the mirror on the back wall on and off, and chooses its type.
-class EditMirrorsView : public ViewBehaviour {
+class EditMirrorsView : public DesignEditView {
     Q_OBJECT
     QML_NAMED_ELEMENT(EditMirrorsViewBase)
     Q_PROPERTY(Helvard::UI::GenericToggleButton* mirrorToggle MEMBER m_mirrorToggle)
@@ -21,11 +21,10 @@ class EditMirrorsView : public ViewBehaviour {
     Q_PROPERTY(QQmlComponent* mirrorButtonTemplate MEMBER m_mirrorButtonTemplate)
 
 public:
-    using ViewBehaviour::Enable;
-    using ViewBehaviour::ViewBehaviour;
+    using DesignEditView::DesignEditView;
+    using DesignEditView::Enable;
 
     void Enable(Data::IDataContext& dataContext) override;
-    void BackButtonPressed() override;
 
     /// Switching on brings back the type last chosen since the panel was shown, else the product's first.
     Q_INVOKABLE void OnMirrorToggle();
@@ -36,7 +35,6 @@ private:
     void InitializeButtons();
     void RestoreMirror();
     void RemoveMirror();
-    Data::Design& CurrentDesign() const;
 
     GenericToggleButton* m_mirrorToggle = nullptr;
     QQuickItem* m_buttonContainer = nullptr;
@@ -44,7 +42,6 @@ private:
     ZelvorToggleGroup m_mirrorToggleGroup;
     std::vector<ComponentButton*> m_mirrorButtons;
     QString m_selectedMirror;
-    Data::IDataContext* m_dataContext = nullptr;
 };
 
 } // namespace Helvard::UI
