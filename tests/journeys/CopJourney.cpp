@@ -36,7 +36,7 @@ protected:
         return families;
     }
 
-    /// `layout` names the toggles of a shape and a car type other than the first.
+    /// `layout` names a shape and a car type other than the first.
     void OpenBlankDesign(const QString& product, const QString& country, const QStringList& layout = {})
     {
         StartAtHome({.country = country});
@@ -181,7 +181,7 @@ TEST_F(CopJourney, ABlankDesignHasNothingMarkedUntilACopAndACeilingAreChosen)
 
 TEST_F(CopJourney, AnEnaThroughCarHasTwoCopsAndTheEmergencyOption)
 {
-    OpenBlankDesign(u"altavo-500-ena"_s, u"USA"_s, {u"Service toggle"_s, u"Through-type toggle"_s});
+    OpenBlankDesign(u"altavo-500-ena"_s, u"USA"_s, {u"Service"_s, u"Through-type"_s});
     OpenFromEditMenu(ui, u"cop"_s);
     CarPicture();
     const QVector2D angles = Controllers::CameraController::Instance().TargetAngles();
