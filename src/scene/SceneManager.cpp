@@ -102,10 +102,11 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
     EndRebuild();
     if (!assembled)
         co_return;
+    // Listeners see the whole car: the reflection hides some of it for a few frames.
+    emit OnVisualizationUpdated(stopwatch.elapsed());
     UpdateReflections();
     if (!m_fpsCheckRoutine)
         m_fpsCheckRoutine = StartRoutine(WatchFrameRate());
-    emit OnVisualizationUpdated(stopwatch.elapsed());
 }
 
 std::shared_ptr<const Blueprint> SceneManager::PrepareBlueprint(bool collectGarbage, Data::ProductPtr product,

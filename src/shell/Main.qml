@@ -2,6 +2,7 @@ import QtQuick
 import Helvard.App
 import Helvard.Platform
 import Helvard.Screens
+import Helvard.Shell
 import Helvard.Toolkit
 
 // What the window shows, from back to front. The composition root finds the parts by name.
@@ -18,6 +19,8 @@ Item {
     }
 
     StereoOverlay {}
+
+    DeveloperTools {}
 
     OverlayLayer {}
 

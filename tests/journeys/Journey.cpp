@@ -134,6 +134,8 @@ void Journey::WaitForHome()
     ui.WaitUntil("the content", [] {
         return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
     });
+    if (ui.Shows(u"developmentLog"_s))
+        ui.Tap(u"developmentLog"_s);
     // The local mode reports its downloads, over whatever the journey is about to press or look at.
     if (const QString dismiss = u"DownloadsFinished-toast/confirmButton"_s; ui.Shows(dismiss))
         ui.Tap(dismiss);

@@ -1,11 +1,11 @@
 #include "content/links/DeepLinkingController.h"
 
 #include "app/AppController.h"
-#include "app/persistence/SaveController.h"
 #include "app/services/OverlayController.h"
 #include "app/services/ToastController.h"
 #include "content/downloads/AssetDownloadManager.h"
 #include "content/links/DeepLink.h"
+#include "content/links/SharedDesign.h"
 #include "content/startup/SplashController.h"
 #include "data/catalogue/Product.h"
 #include "data/design/Design.h"
@@ -39,35 +39,6 @@ Routine WaitForStartup()
     if (!SplashController::Instance().StartupLoaded())
         Log::Info(u"Waiting for app startup to be finished"_s);
     co_await Until([] { return SplashController::Instance().StartupLoaded(); });
-}
-
-/// Makes it the user's country and gives its name; nothing when no country has the code.
-std::optional<QString> SwitchToCountry(const QString& alpha3)
-{
-    DataStore& store = DataStore::Instance();
-    const auto country = std::ranges::find(store.Countries(), alpha3, &Data::Country::alpha3);
-    if (country == store.Countries().end())
-        return std::nullopt;
-    store.UserSettings().country = *country;
-    SaveController::SaveUserSettings(store.UserSettings());
-    return country->name;
-}
-
-/// Null when the text is no design.
-Data::DesignPtr ReadSharedDesign(const QByteArray& json)
-{
-    Data::DesignPtr design;
-    try {
-        design = Data::Design::FromJson(json);
-    } catch (const Failure&) {
-        return nullptr;
-    }
-    design->isCustomDesign = true;
-    // They name files on the sender's device, and maybe other designs' files on this one.
-    design->imagePathPairs.clear();
-    if (design->HasComponent(u"GLASS_C_PH"_s))
-        design->extraFeatures.append(u"FULL-SCENIC-CAR"_s);
-    return design;
 }
 
 QString CountryName()
@@ -167,8 +138,8 @@ Routine DeepLinkingController::FetchCustomDesign(QString designId)
     co_await request.SendApiRequest();
 
     const QString answer = QString::fromUtf8(request.Response().body);
-    const Data::DesignPtr design = request.Success() ? ReadSharedDesign(request.Response().body) : nullptr;
-    const auto country = design ? SwitchToCountry(design->country) : std::nullopt;
+    const Data::DesignPtr design = request.Success() ? Content::ReadSharedDesign(request.Response().body) : nullptr;
+    const auto country = design ? Content::SwitchToCountry(design->country) : std::nullopt;
     if (!country) {
         Fail(u"Error trying to access share design: %1 | %2"_s.arg(answer, request.Uri()));
         co_return;
@@ -192,7 +163,7 @@ void DeepLinkingController::OpenCustomDesign(const Data::DesignPtr& design)
 
 void DeepLinkingController::GetPredesign(const QString& countryCode, const QString& productId, const QString& sapId)
 {
-    if (const auto country = SwitchToCountry(countryCode.toUpper()))
+    if (const auto country = Content::SwitchToCountry(countryCode.toUpper()))
         SplashController::Instance().LoadProducts(*country,
                                                   [this, productId, sapId] { OpenPredesign(productId, sapId); });
     else

@@ -73,6 +73,11 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
     add(StateType::SaveDesign, "Screens", u"SaveDesignView"_s);
 
     // Contact and settings
+    add(StateType::ContactZelvorState, "Screens", u"ContactZelvorView"_s);
+    add(StateType::ContactZelvorDesign, "Screens", u"ContactZelvorView"_s);
+    add(StateType::Settings, "Screens", u"SettingsView"_s);
+    add(StateType::GraphicsSettings, "Screens", u"GraphicsSettingsView"_s);
+    add(StateType::LogViewer, "Screens", u"LogView"_s);
 
     return screens;
 }

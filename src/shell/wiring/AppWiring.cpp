@@ -4,6 +4,7 @@
 #include "app/diagnostics/ErrorLoggingController.h"
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
+#include "app/services/CrmController.h"
 #include "app/services/HapticsController.h"
 #include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
@@ -37,6 +38,7 @@ void WireApp(Services& services, const LaunchOptions& options)
             [&reports](const QString& message) { reports.SendLoggingMessage(message, u""_s, LogLevel::Warning); });
     services.Add<SaveController>();
     services.Add<StoreReviewController>();
+    services.Add<CrmController>();
     services.Add<RulesController>();
 }
 

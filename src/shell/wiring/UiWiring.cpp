@@ -1,10 +1,27 @@
 #include "shell/wiring/Wiring.h"
 
+#include "app/AppController.h"
 #include "data/store/DataStore.h"
 #include "platform/ui/Items.h"
+#include "scene/SceneManager.h"
+#include "shell/developer/MeshVisibilityDebugger.h"
+#include "shell/developer/VisualizationUpdateCounter.h"
 #include "shell/states/ScreenRegistry.h"
 
 namespace Helvard::Shell {
+namespace {
+
+void ReportRebuildsToDeveloperTools(QQuickItem& root)
+{
+    using namespace DevelopmentUtilities;
+    SceneManager* scene = &SceneManager::Instance();
+    auto* counter = &UI::FindItem<VisualizationUpdateCounter>(root);
+    Connect(scene, &SceneManager::OnVisualizationUpdated, counter, &VisualizationUpdateCounter::UpdateTime);
+    Connect(scene, &SceneManager::OnVisualizationUpdated, &root,
+            [scene] { MeshVisibilityDebugger::UpdateMeshTable(scene->MeshRoot()); });
+}
+
+} // namespace
 
 void WireUi(Services& services)
 {
@@ -14,6 +31,8 @@ void WireUi(Services& services)
 
     services.Add<UI::ViewController>(UI::FindItem(root, u"screens"_s), Data::DataStore::Instance(),
                                      LoadScreens(window));
+    if (AppController::Instance().DevelopmentSetup())
+        ReportRebuildsToDeveloperTools(root);
 }
 
 } // namespace Helvard::Shell

@@ -7,10 +7,10 @@
 #include "data/store/DataStore.h"
 #include "network/api/ApiRequest.h"
 #include "platform/core/BuildInfo.h"
-#include "platform/core/Settings.h"
 #include "platform/device/System.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "ui/screens/common/WebLinks.h"
 
 #include <QDateTime>
 
@@ -20,29 +20,6 @@ namespace {
 using Data::DataStore;
 
 constexpr std::int64_t SecondsInDay = 86400;
-
-struct Links {
-    QString legalNotice;
-    QString appUpdate;
-    HELVARD_JSON_RECORD(Links, legalNotice, appUpdate)
-};
-
-Links WebLinks()
-{
-    return Settings::Instance().Section<Links>("links");
-}
-
-/// The address of the country's own statement, else the global one.
-QString PrivacyStatementAddress(const Data::IDataContext& dataContext)
-{
-    const std::vector<Data::DomainInfo>& domains = dataContext.DomainInfos();
-    auto domain = domains.end();
-    if (const auto country = dataContext.SelectedCountry())
-        domain = std::ranges::find(domains, country->alpha3, &Data::DomainInfo::alpha3);
-    if (domain == domains.end() || domain->privacyStatement.isNull())
-        domain = std::ranges::find(domains, u"global"_s, &Data::DomainInfo::name);
-    return domain == domains.end() ? QString() : domain->privacyStatement;
-}
 
 void ChooseSolution(bool modernization)
 {
@@ -112,18 +89,20 @@ void HomeView::ExistingBuildingDesignPressed()
 
 void HomeView::PrivacyPolicyPressed()
 {
-    if (const QString address = PrivacyStatementAddress(DataStore::Instance()); !address.isEmpty())
+    const DataStore& store = DataStore::Instance();
+    const QString alpha3 = store.SelectedCountry().value_or(Data::Country{}).alpha3;
+    if (const QString address = PrivacyStatementAddress(store, alpha3); !address.isEmpty())
         Device::OpenWebAddress(address);
 }
 
 void HomeView::LegalPressed()
 {
-    Device::OpenWebAddress(WebLinks().legalNotice);
+    Device::OpenWebAddress(WebLinks::Current().legalNotice);
 }
 
 void HomeView::UpdatePressed()
 {
-    Device::OpenWebAddress(WebLinks().appUpdate);
+    Device::OpenWebAddress(WebLinks::Current().appUpdate);
 }
 
 void HomeView::PromptForUpdate(Data::IDataContext& dataContext)

@@ -5,11 +5,15 @@ import Helvard.Toolkit
 UserInputFieldBase {
     id: field
 
+    // Off in a form that moves itself clear of the soft keyboard.
+    property bool avoidsKeyboard: true
     property alias errorText: error.text
     readonly property bool focused: line.activeFocus || area.activeFocus
     property int inputMethodHints
     property string label
     property bool multiline
+    // For a field of one line.
+    property alias validator: line.validator
 
     // The user has pressed Enter in a field of one line.
     signal accepted
@@ -22,7 +26,7 @@ UserInputFieldBase {
 
     InputFieldFocuser {
         anchors.fill: parent
-        selected: field.focused
+        selected: field.focused && field.avoidsKeyboard
     }
     Card {
         id: box
@@ -85,6 +89,7 @@ UserInputFieldBase {
             visible: field.multiline
             wrapMode: TextEdit.Wrap
 
+            Keys.onTabPressed: area.nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
             onTextChanged: field.OnValueChange()
         }
     }

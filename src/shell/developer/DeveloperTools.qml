@@ -1,0 +1,59 @@
+import QtQuick
+import Helvard.Shell
+import Helvard.Toolkit
+
+// What lies over the screens in a development setup. For developers, and so in English only.
+DisableOnProduction {
+    anchors.fill: parent
+    objectName: "developerTools"
+
+    DevGetDesign { id: fetcher }
+    UiInteractionLogger { active: logTouches.isOn }
+    VisualizationUpdateCounter {
+        x: Theme.gap
+        y: panel.y - height - Theme.gap
+    }
+    MeshVisibilityDebugger {}
+    AnisotropyDebuggerContainer {
+        id: panel
+
+        CheckRow {
+            id: logTouches
+
+            objectName: "logTouchesToggle"
+            text: "Log what is touched"
+        }
+        SecondaryButton {
+            objectName: "meshesButton"
+            text: "Meshes"
+            width: parent.width
+
+            onClicked: panel.OpenMeshInspector()
+        }
+        SecondaryButton {
+            objectName: "viewTesterButton"
+            text: "Screens on mock data"
+            width: parent.width
+
+            onClicked: tester.active = true
+        }
+        SecondaryButton {
+            objectName: "fetchDesignButton"
+            text: "Open the shared design"
+            visible: fetcher.targetID !== ""
+            width: parent.width
+
+            onClicked: fetcher.GetDesign()
+        }
+    }
+    Loader {
+        id: tester
+
+        active: false
+        anchors.fill: parent
+
+        sourceComponent: ViewTester {
+            onClosed: tester.active = false
+        }
+    }
+}

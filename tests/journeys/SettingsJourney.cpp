@@ -1,0 +1,304 @@
+#include "app/diagnostics/ErrorLoggingController.h"
+#include "app/diagnostics/QualityController.h"
+#include "app/persistence/DataPaths.h"
+#include "app/services/ToastController.h"
+#include "content/startup/SplashController.h"
+#include "data/store/DataStore.h"
+#include "journeys/DesignSteps.h"
+#include "journeys/FirstSteps.h"
+#include "journeys/Journey.h"
+#include "network/api/ApiRequest.h"
+#include "platform/core/BuildInfo.h"
+#include "platform/io/Files.h"
+#include "platform/io/Preferences.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using namespace Controllers;
+using Networking::ApiRequest;
+using Networking::ApiRequestMode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SettingsJourney : public Journey {
+protected:
+    ~SettingsJourney() override { ApiRequest::SetMode({}); }
+
+    void OpenSettings() { ui.Tap(u"settingsButton"_s); }
+    void PressVersion(int times)
+    {
+        for (int press = 0; press < times; ++press)
+            ui.Tap(u"versionLabel"_s);
+    }
+    void OpenDeveloperPanel()
+    {
+        OpenSettings();
+        PressVersion(7);
+    }
+    /// Picks an entry on the screen behind a row and saves it.
+    void Change(const QString& row, const QString& entry)
+    {
+        ui.Tap(row);
+        Save(entry);
+    }
+    void Save(const QString& entry)
+    {
+        ui.Tap(entry);
+        ui.Tap(u"nextButton"_s);
+        ui.WaitUntil("the products", [] { return !SplashController::Instance().IsLoading(); });
+    }
+    /// Of the market, role, country, language and graphics rows.
+    QStringList Values() const
+    {
+        QStringList values;
+        for (const QString& row : {u"mode"_s, u"role"_s, u"location"_s, u"language"_s, u"graphics"_s}) {
+            for (const QQuickItem* item : ui.FindAll(u"settings/%1Button"_s.arg(row)))
+                values << item->property("value").toString();
+        }
+        return values;
+    }
+    QString InDataFolder(const QString& path) const { return options.dataFolder + u'/' + path; }
+};
+
+TEST_F(SettingsJourney, ChangesShowAtOnceAndSurviveARestart)
+{
+    StartAtHome();
+    OpenSettings();
+    EXPECT_THAT(Values(), ElementsAre(u"Buildings"_s, u"Architect"_s, u"Finland"_s, u"English"_s, u"High"_s));
+
+    ui.Tap(u"locationButton"_s);
+    Change(u"region-EU button"_s, u"Germany Button"_s);
+    Change(u"graphicsButton"_s, u"normalButton"_s);
+    Change(u"languageButton"_s, u"lang-de Button"_s);
+    const QStringList changed = Values();
+    EXPECT_THAT(changed, ElementsAre(u"Gebäude"_s, testing::_, u"Deutschland"_s, u"Deutsch"_s, u"Normal"_s));
+    EXPECT_TRUE(ui.Shows(u"Einstellungen"_s));
+
+    Restart();
+    OpenSettings();
+    EXPECT_EQ(Values(), changed);
+    EXPECT_EQ(QualityController::Instance().CurrentQuality(), Quality::Medium);
+    ui.PressBack();
+    WaitForState(StateType::Home);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, TheMarineMarketHasItsOwnRolesAndProductsButNoChoiceOfCountryOrLanguage)
+{
+    StartAtHome();
+    const auto buildingProducts = Data::DataStore::Instance().Products();
+    OpenSettings();
+    Change(u"modeButton"_s, u"marineButton"_s);
+    EXPECT_THAT(Values(), ElementsAre(u"Marine"_s, u"Naval architect"_s, testing::_, u"English"_s, u"High"_s));
+    EXPECT_NE(Data::DataStore::Instance().Products(), buildingProducts);
+
+    ui.TapAt(UiDriver::CentreOf(ui.Find(u"languageButton"_s)));
+    ui.TapAt(UiDriver::CentreOf(ui.Find(u"locationButton"_s)));
+    EXPECT_EQ(CurrentState(), StateType::Settings);
+    Change(u"roleButton"_s, u"role-shipyard button"_s);
+
+    Restart();
+    OpenSettings();
+    EXPECT_THAT(Values(), ElementsAre(u"Marine"_s, u"Shipyard"_s, testing::_, u"English"_s, u"High"_s));
+}
+
+TEST_F(SettingsJourney, AGraphicsChoiceCountsOnlyWhenItIsSaved)
+{
+    StartAtHome({}, R"({"quality": {"defaultQuality": 1}})");
+    OpenSettings();
+    EXPECT_EQ(Values().back(), u"Normal"_s);
+    ui.Tap(u"graphicsButton"_s);
+    EXPECT_TRUE(ui.Find(u"normalButton"_s).property("isOn").toBool());
+    ui.Tap(u"highButton"_s);
+    ui.Tap(u"backButton"_s);
+    EXPECT_EQ(QualityController::Instance().CurrentQuality(), Quality::Low);
+
+    Change(u"graphicsButton"_s, u"normalButton"_s);
+    EXPECT_EQ(Preferences::Instance().GetInt(u"graphics-quality"_s), static_cast<int>(Quality::Medium));
+}
+
+TEST_F(SettingsJourney, SevenPressesOpenAndCloseTheDeveloperPanel)
+{
+    StartAtHome();
+    OpenSettings();
+    PressVersion(6);
+    EXPECT_FALSE(ui.Shows(u"techOptionsPanel"_s));
+    PressVersion(1);
+    EXPECT_THAT(ui.Texts(), Contains(u"Version %1 (Localhost)\nBuild hash: %2"_s.arg(BuildInfo::Version(),
+                                                                                     BuildInfo::CommitHash())));
+
+    ui.Tap(u"changeApiButton"_s);
+    EXPECT_TRUE(ui.Shows(u"changeApiButton/Localhost"_s));
+    EXPECT_THAT(log.Problems(), ElementsAre(u"Api mode set to localhost"_s));
+
+    PressVersion(6);
+    EXPECT_TRUE(ui.Shows(u"techOptionsPanel"_s));
+    PressVersion(1);
+    EXPECT_FALSE(ui.Shows(u"techOptionsPanel"_s));
+}
+
+TEST_F(SettingsJourney, LeavingInAnotherBackEndModeLoadsEverythingFromThere)
+{
+    TestBackend other{SampleFolder()};
+    const auto serversOf = [](const TestBackend& server) {
+        return uR"({"api": "%1/api", "assetServer": "%1/", "contentHost": "%2"})"_s.arg(server.Url(),
+                                                                                        server.Url().section(u'/', 2));
+    };
+    StartAtHome({}, uR"({"backend": {"production": %1, "qa1": %1, "qa2": %1, "offline": %2}})"_s
+                        .arg(serversOf(backend), serversOf(other))
+                        .toUtf8());
+    ApiRequest::SetMode(ApiRequestMode::QA1);
+    const QString marker = DataPaths::ProductsDirectory() + u"/stale.json"_s;
+    ASSERT_TRUE(Files::Write(marker, "{}"));
+
+    OpenDeveloperPanel();
+    for (const QString& mode : {u"QA2"_s, u"Offline"_s, u"Production"_s, u"QA1"_s}) {
+        ui.Tap(u"changeApiButton"_s);
+        EXPECT_TRUE(ui.Shows(u"changeApiButton/"_s + mode));
+    }
+    ui.Tap(u"backButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::Home);
+    EXPECT_TRUE(QFile::exists(marker));
+
+    OpenSettings();
+    ui.Tap(u"changeApiButton"_s);
+    ui.Tap(u"changeApiButton"_s);
+    EXPECT_EQ(ApiRequest::Mode(), ApiRequestMode::QA1);
+    ui.Tap(u"backButton"_s);
+    EXPECT_EQ(ApiRequest::Mode(), ApiRequestMode::Offline);
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_TRUE(ToastController::Instance().IsShowing(MessageId::CacheClearedSuccesfully));
+
+    ui.WaitUntil("the products", [] { return !SplashController::Instance().IsLoading(); });
+    ui.Tap(u"okButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::Home);
+    EXPECT_THAT(other.Statuses(u"altavo-500"_s), Contains(200));
+    EXPECT_TRUE(Data::DataStore::Instance().FindProduct(u"altavo-500"_s));
+}
+
+TEST_F(SettingsJourney, AResetLeavesTheAppUsableAndTheNextStartIsAFirstOne)
+{
+    StartAtHome();
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    SaveDesignAs(ui, u"Lobby"_s);
+    ui.Tap(u"backButton"_s);
+    WaitForState(StateType::Home);
+
+    // The user's own files, and links that lead to them.
+    const QString outside = temporary.filePath(u"outside"_s);
+    ASSERT_TRUE(Files::Write(outside + u"/kept.txt"_s, "kept"));
+    ASSERT_TRUE(Files::Write(InDataFolder(u"notes.txt"_s), "kept"));
+    ASSERT_TRUE(Files::Write(InDataFolder(u"Letters/one.txt"_s), "kept"));
+    ASSERT_TRUE(QDir(InDataFolder(u"Rules"_s)).removeRecursively());
+    ASSERT_TRUE(QFile::link(outside, InDataFolder(u"Rules"_s)));
+    ASSERT_TRUE(QFile::link(outside, InDataFolder(u"Custom/link"_s)));
+
+    OpenDeveloperPanel();
+    ui.Tap(u"resetButton"_s);
+    ui.Tap(u"okButton"_s);
+    QStringList left;
+    for (QDirIterator files(temporary.path(), QDir::Files | QDir::System, QDirIterator::Subdirectories);
+         files.hasNext();)
+        left << QDir(temporary.path()).relativeFilePath(files.next());
+    EXPECT_THAT(left,
+                testing::UnorderedElementsAre(u"outside/kept.txt"_s, u"data/notes.txt"_s, u"data/Letters/one.txt"_s));
+    EXPECT_THAT(Data::DataStore::Instance().LocalDesigns(), IsEmpty());
+
+    ui.Tap(u"backButton"_s);
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"tide"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForState(StateType::Design);
+    WaitForCar();
+    SaveDesignAs(ui, u"Lobby"_s);
+
+    Start();
+    WaitForState(StateType::OnboardingMarineMode);
+    Onboard(ui);
+    WaitForState(StateType::Home);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, ClearingTheCacheDeletesThePackages)
+{
+    StartAtHome();
+    const QDir packages(InDataFolder(u"Cache/Packages"_s), u"*.zip"_s);
+    OpenDeveloperPanel();
+    ASSERT_THAT(packages.entryList(QDir::Files), testing::Not(IsEmpty()));
+    ui.Tap(u"clearCacheButton"_s);
+    EXPECT_TRUE(ToastController::Instance().IsShowing(MessageId::CacheClearedSuccesfully));
+    ui.Tap(u"okButton"_s);
+    EXPECT_THAT(packages.entryList(QDir::Files), IsEmpty());
+}
+
+TEST_F(SettingsJourney, ALongLogOpensAtItsEndWithFewRowsAndHaltsTheRunLog)
+{
+    ASSERT_TRUE(Files::Write(InDataFolder(u"Logs/old.log"_s),
+                             QByteArray("1: Log: again\n").repeated(99'999) + "2: Error: end"));
+    StartAtHome();
+    const QString runLog = ErrorLoggingController::Instance().CurrentLogPath();
+    OpenDeveloperPanel();
+    ui.Tap(u"logsButton"_s);
+    EXPECT_THAT(ui.Texts(), ElementsAre(u"old.log"_s, QFileInfo(runLog).fileName(), u"Logs"_s));
+
+    ui.Tap(u"old.log"_s);
+    EXPECT_TRUE(ui.Shows(u"2: Error: end"_s));
+    EXPECT_LT(ui.FindAll(u"logLine"_s).size(), 200U);
+    Log::Info(u"While it is open"_s);
+    ui.Tap(u"backButton"_s);
+    Log::Info(u"After it is closed"_s);
+    EXPECT_FALSE(Files::Read(runLog)->contains("While it is open"));
+    EXPECT_TRUE(Files::Read(runLog)->contains("After it is closed"));
+
+    ui.PressBack();
+    WaitForState(StateType::Settings);
+}
+
+using SettingsTour = SettingsJourney;
+
+TEST_F(SettingsTour, TheSettingsAndTheDeveloperPanel)
+{
+    StartAtHome();
+    OpenSettings();
+    Snap(u"settings"_s);
+    ui.Tap(u"graphicsButton"_s);
+    Snap(u"settings-graphics"_s);
+    ui.Tap(u"backButton"_s);
+
+    PressVersion(7);
+    ui.Tap(u"autodetectButton"_s);
+    Snap(u"settings-measure"_s);
+    ui.Tap(u"startPrompt/option1"_s);
+    EXPECT_TRUE(ui.Shows(u"loadingPanel"_s));
+    ui.WaitFor(u"resultsPrompt"_s);
+    EXPECT_THAT(
+        ui.Find(u"resultsPrompt"_s).property("message").toString().toStdString(),
+        testing::StartsWith("Quality autodetection results: \nTarget quality: Ultra \n \nLevels: \nUltra: 30.00\n"));
+    Snap(u"settings-measured"_s);
+    ui.Tap(u"resultsPrompt/option1"_s);
+
+    ui.Tap(u"logsButton"_s);
+    Snap(u"settings-logs"_s);
+    Log::Warning(u"A warning"_s);
+    ErrorLoggingController::ThrowTestError();
+    ui.Tap(u"logEntry"_s);
+    Snap(u"settings-log-lines"_s);
+    ui.Tap(u"backButton"_s);
+    ui.Tap(u"backButton"_s);
+
+    Change(u"modeButton"_s, u"marineButton"_s);
+    Snap(u"settings-marine"_s);
+    ui.Tap(u"changeApiButton"_s);
+    ui.Wheel({200, 400}, -10);
+    Snap(u"settings-developer"_s);
+}
+
+} // namespace
+} // namespace Helvard::Testing
