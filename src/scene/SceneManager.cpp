@@ -60,6 +60,11 @@ SceneManager::SceneManager() : m_parts(std::make_unique<Parts>())
     CameraController::Instance().SetBoundsSource(std::bind_front(&SceneManager::GetGeometryBoundsOf, this));
     // Late, so that the camera has moved and a rebuild that ended in this frame is covered.
     Connect(&FrameLoop::Instance(), &FrameLoop::LateUpdate, this, &SceneManager::UpdateFrame);
+    // No hash covers a photo's pixels, so the next rebuild would reuse whatever shows the old ones.
+    Connect(&Data::DataStore::Instance(), &Data::DataStore::TextureInvalidated, this, [this](const QString& file) {
+        m_parts->visuals.DisposeWearersOf(file);
+        m_parts->materials.ForgetPhoto(file);
+    });
     StartRoutine(FlashErrorMaterials(&m_parts->materials));
 }
 

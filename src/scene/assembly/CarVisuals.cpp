@@ -69,6 +69,17 @@ void CarVisuals::DisposeType(const QString& componentType)
                   [&](const auto& entry) { return entry.second->MeshDefinition()->ComponentType() == componentType; });
 }
 
+void CarVisuals::DisposeWearersOf(const QString& photoFile)
+{
+    const auto wearsIt = [&](const Object* object) {
+        return std::ranges::any_of(object->MeshDefinition()->materialDefinitions, [&](const auto& material) {
+            return material && material->map && material->map->file == photoFile;
+        });
+    };
+    std::erase_if(m_currentVisuals, wearsIt);
+    std::erase_if(m_cachedVisuals, [&](const auto& entry) { return wearsIt(entry.second.get()); });
+}
+
 void CarVisuals::Clear()
 {
     m_currentVisuals.clear();

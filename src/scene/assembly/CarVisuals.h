@@ -41,6 +41,8 @@ public:
     void HideAll();
     /// Call it while nothing is shown.
     void DisposeType(const QString& componentType);
+    /// Disposes of the objects, shown or not, that wear the photo in this file.
+    void DisposeWearersOf(const QString& photoFile);
     /// Disposes of every object; the containers stay.
     void Clear();
 

@@ -144,6 +144,14 @@ MaterialPtr MaterialManager::GetMaterial(const AssetDefinitions::MaterialDefinit
     return material;
 }
 
+void MaterialManager::ForgetPhoto(const QString& photoFile)
+{
+    std::erase_if(m_materials, [&](const auto& entry) {
+        const TextureDefinitionPtr& map = entry.second.definition->map;
+        return map && map->file == photoFile;
+    });
+}
+
 const MaterialPtr& MaterialManager::EditorErrorMaterial()
 {
     static const MaterialPtr Shared = Plain(u"Debug material"_s, Qt::magenta);

@@ -18,6 +18,8 @@ public:
 
     /// Null, with an error that names `caller`, when the definition's shader is unknown.
     Graphics::MaterialPtr GetMaterial(const AssetDefinitions::MaterialDefinitionPtr& definition, const QString& caller);
+    /// Has the materials that show the photo in this file made anew on their next use.
+    void ForgetPhoto(const QString& photoFile);
     void CleanUp() { m_materials.clear(); }
 
     /// For slots that no definition fills.
