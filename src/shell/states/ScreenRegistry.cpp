@@ -65,7 +65,15 @@ std::vector<UI::ViewReference> LoadScreens(UI::Window& window)
     add(StateType::EditSkirting, "Editing", u"SkirtingEditPanelView"_s);
     add(StateType::EditMediaScreen, "Editing", u"MediaScreenEditPanelView"_s);
 
-    // Finishes from a photo
+    // The floor, and finishes from a photo
+    add(StateType::EditFloor, "Editing", u"FloorEditPanelView"_s);
+    add(StateType::MixFloorMaterials, "Editing", u"FloorMixerView"_s);
+    add(StateType::CustomMaterialInputChoice, "Editing", u"CustomMaterialInputChoiceView"_s);
+    add(StateType::CustomMaterialPhotoState, "Editing", u"CustomMaterialCameraView"_s);
+    add(StateType::CustomMaterialCroppingState, "Editing", u"CustomMaterialCroppingView"_s);
+    add(StateType::CustomMaterialMetadataState, "Editing", u"CustomMaterialMetadataView"_s);
+    add(StateType::CustomMaterialFinalizeState, "Editing", u"CustomMaterialFinalizeView"_s);
+    add(StateType::CustomMaterialNamingState, "Editing", u"CustomMaterialNamingView"_s);
 
     // Saved designs
     add(StateType::Collection, "Screens", u"CollectionView"_s);

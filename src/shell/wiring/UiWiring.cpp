@@ -7,6 +7,7 @@
 #include "shell/developer/MeshVisibilityDebugger.h"
 #include "shell/developer/VisualizationUpdateCounter.h"
 #include "shell/states/ScreenRegistry.h"
+#include "ui/editing/common/FinishDraft.h"
 
 namespace Helvard::Shell {
 namespace {
@@ -25,6 +26,8 @@ void ReportRebuildsToDeveloperTools(QQuickItem& root)
 
 void WireUi(Services& services)
 {
+    services.Add<UI::FinishDraft>(Data::DataStore::Instance());
+
     UI::Window& window = UI::Window::Instance();
     QQmlComponent* main = window.LoadTemplate(u"Helvard.Shell"_s, u"Main"_s);
     QQuickItem& root = services.Adopt(std::unique_ptr<QQuickItem>(UI::Instantiate(main, window.contentItem())));

@@ -26,6 +26,9 @@ QString CaptionKey(const QString& categoryId, const Data::Product& product)
         return category->name;
     if (const Data::FinishMaterial* material = product.FinishMaterials().Find(categoryId))
         return material->name;
+    // No catalogue knows the materials of the user's own finishes.
+    if (categoryId.startsWith(u"CUSTOM") || categoryId.startsWith(u"MIXED-"))
+        return u"material-"_s + categoryId;
     Log::Warning(u"No container definition for "_s + categoryId);
     return categoryId;
 }

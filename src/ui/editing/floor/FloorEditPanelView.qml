@@ -1,0 +1,56 @@
+import QtQuick
+import Helvard.Toolkit
+import Helvard.Editing
+
+FloorEditPanelViewBase {
+    id: view
+
+    categoryRoot: tabs.pageRoot
+    customMaterialArExitPrompt: arExitPrompt
+    finishRemovalPrompt: removalPrompt
+    materialTabRoot: tabs.tabRoot
+    objectName: "floorEditor"
+    topBar: frame.topBar
+
+    categoryPageTemplate: FinishCategoryPage {}
+    customPageTemplate: CustomFinishCategoryPage {}
+    footerMixingButtonTemplate: Item {
+        id: footer
+
+        height: mix.height + Theme.margin
+        width: parent ? parent.width : 0
+
+        SecondaryButton {
+            id: mix
+
+            anchors.centerIn: footer
+            icon: "bounding-box"
+            objectName: "footerMixerButton"
+            text: qsTrId("ui-floor-open-mixer")
+            width: Math.min(implicitWidth, footer.width - 2 * Theme.margin)
+
+            onClicked: view.OpenMixer()
+        }
+    }
+    materialTabTemplate: MaterialTypeTab {}
+
+    EditPanelFrame {
+        id: frame
+
+        title: qsTrId("ui-menu-floor")
+
+        onBack: view.BackButtonPressed()
+
+        MaterialTabs {
+            id: tabs
+
+            anchors.fill: parent
+        }
+    }
+    FinishRemovalPrompt {
+        id: removalPrompt
+    }
+    ArExitPrompt {
+        id: arExitPrompt
+    }
+}

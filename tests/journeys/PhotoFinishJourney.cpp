@@ -1,0 +1,316 @@
+#include "DesignSteps.h"
+#include "FinishMaking.h"
+#include "app/persistence/DataPaths.h"
+#include "app/services/ToastController.h"
+#include "data/catalogue/Product.h"
+#include "data/constants/ComponentTypes.h"
+#include "data/materials/Texture.h"
+#include "data/store/DataStore.h"
+#include "platform/io/Files.h"
+
+#include <QDir>
+#include <QPainter>
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using Data::DataStore;
+using enum WallEditor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString Fjord = u"N101"_s; // deep; LP1, LW1, LP1; PV1
+const QString Birch = u"N104"_s; // wide; the back wall is LW2, LW7, LW2
+const QString Photo = u"photo.png"_s;
+
+/// The colours of the corners, from the top left to the bottom right.
+std::vector<QColor> Corners(const QImage& picture)
+{
+    const QRect inner = picture.rect().adjusted(2, 2, -2, -2);
+    return {picture.pixelColor(inner.topLeft()), picture.pixelColor(inner.topRight()),
+            picture.pixelColor(inner.bottomLeft()), picture.pixelColor(inner.bottomRight())};
+}
+
+class PhotoFinish : public FinishMaking {
+protected:
+    PhotoFinish()
+    {
+        options.cameraFile = InGallery(Photo);
+        EXPECT_TRUE(Quarters().save(InGallery(Photo)));
+    }
+
+    static QStringList PhotoFiles()
+    {
+        return QDir(Controllers::DataPaths::CustomTextureDirectory()).entryList(QDir::Files);
+    }
+
+    void Delete(const QString& id)
+    {
+        ui.Tap(id + u" button/deleteButton"_s);
+        Press(u"finishRemovalPrompt/option1"_s);
+        EXPECT_TRUE(DataStore::Instance().CustomFinishes().empty());
+        EXPECT_THAT(PhotoFiles(), IsEmpty());
+    }
+};
+
+TEST_F(PhotoFinish, FromTheGalleryOnAWallSurvivesARestartAndCanBeDeleted)
+{
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    const QImage plain = CarPicture();
+    EditWall(u'C');
+    StartPhotoFinish();
+    PickFromGallery(Photo);
+    CropAndChooseType();
+    const QString id = NameAndStore(u"Flag"_s);
+    ASSERT_EQ(CurrentState(), StateType::EditWall);
+    EXPECT_EQ(Wall(u'B') + Wall(u'C') + Wall(u'D'), u"LP1"_s + id + u"LP1"_s);
+    EXPECT_THAT(PhotoFiles(), ElementsAre(id + u".png"_s));
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::SelectWall) << "the way back does not lead through the photo's steps";
+
+    SaveRestartAndReopen();
+    EXPECT_EQ(Wall(u'C'), id);
+    EXPECT_GT(Difference(CarPicture(), plain), 3);
+    EditWall(u'C');
+    EXPECT_THAT(Marked(), ElementsAre(id));
+    EXPECT_TRUE(ui.Shows(u"Flag"_s));
+    Delete(id);
+    EXPECT_EQ(Wall(u'C'), u"LW1");
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(PhotoFinish, FromTheCameraOnOnePanelSurvivesARestartAndCanBeDeleted)
+{
+    Open(Tabbed, u"altavo-500"_s, Birch);
+    EditWall(u'C');
+    Press(u"panelCenter"_s);
+    StartPhotoFinish();
+    TakePhoto();
+    CropAndChooseType();
+    const QImage unadjusted = CarPicture();
+    Slide(u"brightness"_s, 0.1);
+    EXPECT_GT(Difference(CarPicture(), unadjusted), 1) << "a single panel is previewed too";
+    const QString id = NameAndStore(u"Flag"_s);
+    EXPECT_EQ(Wall(u'C'), u"LW2|%1|LW2"_s.arg(id));
+
+    SaveRestartAndReopen();
+    EXPECT_EQ(Wall(u'C'), u"LW2|%1|LW2"_s.arg(id));
+    EditWall(u'C');
+    ShowCustomFinishes();
+    Delete(id);
+    EXPECT_EQ(Wall(u'C'), u"LW2|LW7|LW2");
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(PhotoFinish, OnTheFloorAfterAPanelWasSelectedSurvivesARestartAndCanBeDeleted)
+{
+    Open(Tabbed, u"altavo-500"_s, Birch);
+    EditWall(u'C');
+    Press(u"panelCenter"_s);
+    LeaveEditors();
+    EditFloor();
+    StartPhotoFinish();
+    EXPECT_THAT(DataStore::Instance().SelectedComponentParts(), IsEmpty());
+    TakePhoto();
+    CropAndChooseType();
+    const QString id = NameAndStore(u"Flag"_s);
+    ASSERT_EQ(CurrentState(), StateType::EditFloor);
+    EXPECT_TRUE(Controllers::ToastController::Instance().IsShowing(MessageId::FinishSaved));
+    EXPECT_EQ(FloorFinish(), id);
+
+    SaveRestartAndReopen();
+    EXPECT_EQ(FloorFinish(), id);
+    EditFloor();
+    Delete(id);
+    EXPECT_EQ(FloorFinish(), u"CS1");
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(PhotoFinish, TheBakedFinishLooksLikeItsPreviewAlsoAfterAStepBack)
+{
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditWall(u'C');
+    StartPhotoFinish();
+    TakePhoto();
+    CropAndChooseType();
+    const QImage untouched = CarPicture();
+    QImage preview = untouched;
+    for (const QString& slider : {u"brightness"_s, u"contrast"_s, u"offsetX"_s, u"offsetY"_s, u"repeat"_s}) {
+        Slide(slider, 0.35);
+        ui.Settle();
+        const QImage before = std::exchange(preview, CarPicture());
+        EXPECT_GT(Difference(preview, before), 0.5) << qPrintable(slider);
+    }
+    Press(u"photoAdjustment/nextButton"_s);
+    EXPECT_LT(Difference(CarPicture(), preview), 0.2);
+
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_LT(Difference(CarPicture(), untouched), 0.2);
+    Press(u"photoAdjustment/nextButton"_s);
+    EXPECT_LT(Difference(CarPicture(), untouched), 0.2);
+
+    FillIn(ui, u"photoNaming/nameField"_s, u" x "_s);
+    EXPECT_FALSE(ui.Find(u"photoNaming/finishButton"_s).property("available").toBool());
+}
+
+TEST_F(PhotoFinish, CoversAllWallsOfAProductWithoutASelectorAndComesOffWhenAbandoned)
+{
+    Open(Dropdown, u"n-brenvo"_s, Fjord, u"SGP"_s);
+    const QString walls = Wall(u'B') + Wall(u'C') + Wall(u'D');
+    EditWall(u'C');
+    const QImage before = CarPicture();
+    StartPhotoFinish();
+    TakePhoto();
+    CropAndChooseType();
+    const QString id = Wall(u'C');
+    EXPECT_TRUE(id.startsWith(u"CUSTOM-LAMINATES"));
+    EXPECT_EQ(Wall(u'B') + Wall(u'D'), id + id);
+    Press(u"photoAdjustment/nextButton"_s);
+
+    using enum StateType;
+    for (const StateType step : {CustomMaterialFinalizeState, CustomMaterialMetadataState, CustomMaterialCroppingState,
+                                 CustomMaterialPhotoState, CustomMaterialInputChoice, StateType::EditWall}) {
+        ui.PressBack();
+        ASSERT_EQ(CurrentState(), step);
+    }
+    EXPECT_EQ(Wall(u'B') + Wall(u'C') + Wall(u'D'), walls);
+    EXPECT_FALSE(DataStore::Instance().SelectedProduct()->FindFinish(id));
+    EXPECT_LT(Difference(CarPicture(), before), 0.2);
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), EditPanel);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(PhotoFinish, TheCropFollowsFingersWheelAndTurnsAndStaysInsideThePhoto)
+{
+    const QColor red = Qt::red;
+    const QColor green = Qt::green;
+    const QColor blue = Qt::blue;
+    const QColor yellow = Qt::yellow;
+    ASSERT_TRUE(Quarters({800, 600}).save(InGallery(Photo)));
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditFloor();
+    StartPhotoFinish();
+    TakePhoto();
+
+    const QPointF middle = UiDriver::CentreOf(ui.Find(u"cropFrame"_s));
+    const auto crop = [&] {
+        time.Advance(1.5);
+        ui.Tap(u"photoCrop/cropButton"_s);
+        const QImage result = DataStore::Instance().CroppedCameraTexture();
+        ui.PressBack();
+        return result;
+    };
+    const QImage first = crop();
+    EXPECT_NEAR(first.width(), 400, 1);
+    EXPECT_NEAR(first.height(), 400, 1);
+    EXPECT_THAT(Corners(first), ElementsAre(red, green, blue, yellow));
+
+    ui.Tap(u"photoCrop/rotateButton"_s);
+    EXPECT_THAT(Corners(crop()), ElementsAre(blue, red, yellow, green));
+
+    ui.Pinch(middle, 40, 320);
+    for (int drags = 0; drags < 2; ++drags)
+        ui.Drag(middle - QPointF(150, 150), middle + QPointF(150, 150));
+    const QImage corner = crop();
+    EXPECT_LT(corner.width(), 200);
+    EXPECT_THAT(Corners(corner), ElementsAre(blue, blue, blue, blue));
+
+    ui.Wheel(middle, -10);
+    time.Step(4);
+    ui.Wheel(middle, -10);
+    EXPECT_NEAR(crop().width(), 600, 1);
+
+    ui.Tap(u"photoCrop/backButton"_s);
+    ui.Tap(u"photoCamera/shutterButton"_s);
+    WaitForState(StateType::CustomMaterialCroppingState);
+    EXPECT_EQ(Corners(crop()).front(), red) << "a new photo is not turned";
+}
+
+TEST_F(PhotoFinish, WithoutACameraOrAPictureTheUserIsToldAndCanGoOn)
+{
+    options.cameraFile = temporary.filePath(u"missing.png"_s);
+    ASSERT_TRUE(Files::Write(InGallery(u"notes.jpg"_s), "not a picture"));
+    Open(Dropdown, u"home"_s, Fjord);
+    EditFloor();
+    StartPhotoFinish();
+
+    ui.Tap(u"photoSource/cameraButton"_s);
+    EXPECT_TRUE(ui.Shows(u"photoCamera/noCamera"_s));
+    EXPECT_FALSE(ui.Shows(u"shutterButton"_s));
+    ui.Tap(u"photoCamera/backButton"_s);
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    ui.WaitFor(Photo);
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_TRUE(log.Has(LogLevel::Log, u"No path returned"_s));
+    ASSERT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+
+    PickFromGallery(u"notes.jpg"_s);
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Could not load picture "_s + InGallery(u"notes.jpg"_s)));
+    ASSERT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+
+    ASSERT_TRUE(Quarters({8000, 6000}).save(InGallery(u"large.jpg"_s)));
+    PickFromGallery(u"large.jpg"_s);
+    CropAndChooseType();
+    const QString id = NameAndStore(u"Large"_s);
+    EXPECT_EQ(FloorFinish(), id);
+    const QImage stored(Controllers::DataPaths::CustomTextureDirectory() + u"/%1.png"_s.arg(id));
+    EXPECT_EQ(std::max(stored.width(), stored.height()), 2048);
+}
+
+class PhotoFinishTour : public PhotoFinish {
+protected:
+    static QImage Brickwork()
+    {
+        constexpr QSize Brick(160, 54);
+        QImage wall(960, 1280, QImage::Format_RGB32);
+        wall.fill(QColor(214, 206, 194));
+        QPainter painter(&wall);
+        for (int row = 0; row * Brick.height() < wall.height(); ++row) {
+            for (int column = 0; column * Brick.width() <= wall.width(); ++column) {
+                const QPoint corner(column * Brick.width() - row % 2 * Brick.width() / 2, row * Brick.height());
+                const auto shade = static_cast<int>(qHash(row * 31 + column) % 40);
+                painter.fillRect(QRect(corner, Brick - QSize(7, 7)),
+                                 QColor(150 + shade, 74 + shade / 2, 54 + shade / 2));
+            }
+        }
+        return wall;
+    }
+};
+
+TEST_F(PhotoFinishTour, EveryStep)
+{
+    ASSERT_TRUE(Brickwork().save(InGallery(Photo)));
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditWall(u'C');
+    StartPhotoFinish();
+    Snap(u"photo-source"_s);
+    ui.Tap(u"photoSource/galleryButton"_s);
+    ui.WaitFor(Photo);
+    Snap(u"photo-gallery"_s);
+    ui.PressBack();
+    ui.Tap(u"photoSource/cameraButton"_s);
+    Snap(u"photo-camera"_s);
+    ui.Tap(u"photoCamera/shutterButton"_s);
+    WaitForState(StateType::CustomMaterialCroppingState);
+    Snap(u"photo-crop"_s);
+    ui.Tap(u"photoCrop/cropButton"_s);
+    Snap(u"photo-crop-locked"_s);
+    ui.Tap(u"photoCrop/nextButton"_s);
+    ui.Tap(u"photoType/CUSTOM-STONE button"_s);
+    Snap(u"photo-type"_s);
+    Press(u"photoType/nextButton"_s);
+    Snap(u"photo-adjust"_s);
+    Press(u"photoAdjustment/nextButton"_s);
+    FillIn(ui, u"photoNaming/nameField"_s, u"Red brick"_s);
+    Snap(u"photo-name"_s);
+    Press(u"photoNaming/finishButton"_s);
+    Snap(u"photo-stored"_s);
+}
+
+} // namespace
+} // namespace Helvard::Testing
