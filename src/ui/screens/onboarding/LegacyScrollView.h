@@ -53,6 +53,7 @@ protected:
     }
 
     void SelectFirstOption();
+    void UnselectButtons() { m_toggleGroup.SetAllTogglesOff(); }
     void RemoveButtons();
     const std::vector<ToggleGroupButton*>& Buttons() const { return m_toggleGroupButtons; }
 

@@ -16,7 +16,7 @@ class MapContainer : public Widget {
 
 public:
     /// Enlarges the map about its middle, and moves it against `position`: fractions of its own size, with y up.
-    void FocusMap(QVector2D position, float zoom)
+    Q_INVOKABLE void FocusMap(QVector2D position, float zoom)
     {
         m_position = position;
         m_zoom = zoom;

@@ -5,6 +5,11 @@ import Helvard.Screens
 OnboardingCountryViewBase {
     id: view
 
+    // For finding a region's place: holds the map at `debuggingMapPosition` and `mapZoom`.
+    property bool debugPos: false
+    property vector2d debuggingMapPosition: Qt.vector2d(0.5, 0.5)
+    property real mapZoom: 1
+
     contentRoot: page.column
     map: regionMap
     topBar: page.topBar
@@ -24,6 +29,12 @@ OnboardingCountryViewBase {
             id: regionMap
 
             mapWidth: width * 1.7
+
+            FrameAnimation {
+                running: view.debugPos && view.visible
+
+                onTriggered: regionMap.FocusMap(view.debuggingMapPosition, view.mapZoom)
+            }
         }
     }
 }
