@@ -86,6 +86,9 @@ void DataStore::FindProductFamilies()
 {
     if (m_products.empty()) {
         Log::Error(u"Called FindProductFamilies before products were loaded or products are missing"_s);
+        // Or the screens would go on offering the products of the country before.
+        for (ProductFamily& family : m_productFamilies)
+            family.products.clear();
         return;
     }
     m_productFamilies.clear();
