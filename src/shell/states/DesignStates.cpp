@@ -120,8 +120,9 @@ void EditHandrailState::OnStateEnter()
 {
     State::OnStateEnter();
     const Data::Design& design = CurrentDesign();
-    LookAt(design.HasComponentOfType(ComponentType::Handrail) ? ComponentType::Handrail
-                                                              : Data::Rules::GetHandrailWallComponentType(design.carShape));
+    LookAt(design.HasComponentOfType(ComponentType::Handrail)
+               ? ComponentType::Handrail
+               : Data::Rules::GetHandrailWallComponentType(design.carShape));
 }
 
 void EditMediaScreenState::OnStateEnter()

@@ -35,7 +35,9 @@ public:
 /// An editor that always looks at the same type of component: the door, the floor, the skirting, the mirrors.
 class EditComponentState final : public State {
 public:
-    EditComponentState(StateType type, QString componentType) : State(type), m_componentType(std::move(componentType)) {}
+    EditComponentState(StateType type, QString componentType) : State(type), m_componentType(std::move(componentType))
+    {
+    }
 
     void OnStateEnter() override;
 

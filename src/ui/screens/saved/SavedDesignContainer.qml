@@ -56,7 +56,7 @@ SavedDesignContainerBase {
         }
         CaptionText {
             maximumLineCount: 1
-            text: [card.locationText, card.countryText].filter(part => part !== "").join(" · ")
+            text: card.locationText + (card.locationText && card.countryText ? " · " : "") + card.countryText
             width: parent.width
             wrapMode: Text.NoWrap
         }
