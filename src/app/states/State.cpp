@@ -19,6 +19,12 @@ void State::OnStateEnter()
     UI::Screen::SetNeverSleep(false);
 }
 
+void RootState::OnStateEnter()
+{
+    if (auto* views = UI::ViewController::Find())
+        views->EnableView(Type());
+}
+
 void State::OnStateExit()
 {
     if (auto* views = UI::ViewController::Find())

@@ -51,9 +51,13 @@ private:
     std::vector<std::unique_ptr<State>> m_children;
 };
 
+/// The top of a tree. It leaves the display's sleep alone: the XR tree's root is entered while the splash keeps the
+/// display awake.
 class RootState final : public State {
 public:
     RootState() : State(StateType::Root) {}
+
+    void OnStateEnter() override;
 };
 
 } // namespace Helvard::States
