@@ -12,7 +12,8 @@ int dlclose(void*)
 const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n"
-           "leak:libdbus-1\n";
+           "leak:libdbus-1\n"
+           "leak:libpulse\n";
 }
 
 const char* __lsan_default_options()

@@ -9,7 +9,15 @@ namespace Helvard::UI {
 Pressable::Pressable(QQuickItem* parent) : Widget(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    Connect(this, &QQuickItem::enabledChanged, this, &Pressable::availableChanged);
+}
+
+void Pressable::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    Widget::itemChange(change, value);
+    // Not a connection to `enabledChanged`: Qt also sends that while the item is being destroyed, when it is no
+    // longer a Pressable.
+    if (change == ItemEnabledHasChanged)
+        emit availableChanged();
 }
 
 void Pressable::SetInteractable(bool interactable)
