@@ -1,3 +1,5 @@
+// Qt 6.4 cannot load components that are bound to their file.
+// qmllint disable unqualified
 import QtQuick
 import Helvard.Toolkit
 import Helvard.Editing

@@ -58,16 +58,19 @@ CustomMaterialCameraViewBase {
                 width: finder.picture.width * finder.fit
             }
             Rectangle {
+                id: shutter
+
                 anchors.fill: parent
                 color: Theme.card
                 opacity: 0
 
-                NumberAnimation on opacity {
+                NumberAnimation {
                     id: shutterAnimator
 
                     duration: 2 * Theme.calm
                     from: 1
-                    running: false
+                    property: "opacity"
+                    target: shutter
                     to: 0
                 }
             }

@@ -56,7 +56,10 @@ CustomMaterialInputChoiceViewBase {
     Loader {
         id: gallery
 
+        // The picker's type is known only once it has been loaded.
+        // qmllint disable type
         function open() { active = true; item.open(view.galleryFolder) }
+        // qmllint enable type
 
         active: false
         source: "GalleryPicker.qml"

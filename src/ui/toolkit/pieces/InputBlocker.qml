@@ -1,5 +1,4 @@
 import QtQuick
-import Helvard.Toolkit
 
 // Keeps touches and the wheel from what lies behind it, such as the 3D view.
 MouseArea {
