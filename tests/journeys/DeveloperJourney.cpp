@@ -1,4 +1,6 @@
+#include "app/AppController.h"
 #include "app/diagnostics/ErrorLoggingController.h"
+#include "app/services/ToastController.h"
 #include "data/catalogue/Product.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
@@ -108,6 +110,23 @@ TEST_F(DeveloperJourney, TheFetcherOpensASharedDesignInItsCountry)
     EXPECT_EQ(CurrentDesign().id, design->id);
     EXPECT_TRUE(CurrentDesign().isCustomDesign);
     EXPECT_EQ(Data::DataStore::Instance().SelectedCountry()->alpha3, u"FIN"_s);
+}
+
+TEST_F(DeveloperJourney, TheTestButtonsGoThroughTheToastsAndLogAnErrorAndAnException)
+{
+    StartAtHome();
+    OpenPanel();
+    for (const MessageId toast : {MessageId::Unknown, MessageId::FinishSaved}) {
+        ui.Tap(u"nextToastButton"_s);
+        EXPECT_TRUE(Controllers::ToastController::Instance().IsShowing(toast)) << ToString(toast).toStdString();
+    }
+
+    ui.Tap(u"testErrorButton"_s);
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"This is a test error"_s));
+    ui.Tap(u"testExceptionButton"_s);
+    EXPECT_TRUE(log.Has(LogLevel::Exception, u"This is a test exception"_s));
+    EXPECT_TRUE(ui.Find(u"developmentLog"_s).property("text").toString().contains(u"This is a test exception"_s));
+    EXPECT_TRUE(AppController::Instance().IsEnabledState(StateType::Home));
 }
 
 using DeveloperTour = DeveloperJourney;

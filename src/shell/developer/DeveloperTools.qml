@@ -10,6 +10,7 @@ DisableOnProduction {
     objectName: "developerTools"
 
     DevGetDesign { id: fetcher }
+    DiagnosticsTester { id: diagnostics }
     UiInteractionLogger { active: logTouches.isOn }
     VisualizationUpdateCounter {
         x: Theme.gap
@@ -46,6 +47,27 @@ DisableOnProduction {
             width: parent.width
 
             onClicked: fetcher.GetDesign()
+        }
+        SecondaryButton {
+            objectName: "nextToastButton"
+            text: "Show the next toast"
+            width: parent.width
+
+            onClicked: diagnostics.ShowNextToast()
+        }
+        SecondaryButton {
+            objectName: "testErrorButton"
+            text: "Log a test error"
+            width: parent.width
+
+            onClicked: diagnostics.LogTestError()
+        }
+        SecondaryButton {
+            objectName: "testExceptionButton"
+            text: "Throw a test exception"
+            width: parent.width
+
+            onClicked: diagnostics.ThrowTestException()
         }
     }
     Loader {
