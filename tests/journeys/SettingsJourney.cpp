@@ -107,6 +107,10 @@ TEST_F(SettingsJourney, TheMarineMarketHasItsOwnRolesAndProductsButNoChoiceOfCou
     Restart();
     OpenSettings();
     EXPECT_THAT(Values(), ElementsAre(u"Marine"_s, u"Shipyard"_s, testing::_, u"English"_s, u"High"_s));
+    ui.Tap(u"roleButton"_s);
+    EXPECT_TRUE(ui.Find(u"role-shipyard button"_s).property("isOn").toBool()) << "the marine role is the one marked";
+    ui.Tap(u"nextButton"_s);
+    EXPECT_THAT(Values(), ElementsAre(u"Marine"_s, u"Shipyard"_s, testing::_, u"English"_s, u"High"_s));
 }
 
 TEST_F(SettingsJourney, AGraphicsChoiceCountsOnlyWhenItIsSaved)

@@ -13,7 +13,10 @@ void OnboardingRoleView::Enable(Data::IDataContext& dataContext)
     m_currentSelection.reset();
     InitializeButtons(User().marineMode ? dataContext.MarineRoles() : dataContext.Roles(),
                       [this](const Data::Role& role) { SelectRole(role); });
-    SelectOption<Data::Role>([](const Data::Role& role) { return User().role && role.id == User().role->id; });
+    // A marine user who has no marine role yet may find the building role among the marine ones.
+    const Data::UserSettings& user = User();
+    const std::optional<Data::Role>& current = user.marineMode && user.marineRole ? user.marineRole : user.role;
+    SelectOption<Data::Role>([&current](const Data::Role& role) { return current && role.id == current->id; });
 }
 
 void OnboardingRoleView::NextPressed()
