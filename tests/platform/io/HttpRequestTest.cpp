@@ -15,10 +15,11 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 
-/// Runs a server on a free port of the loopback interface.
+/// Runs a server on a free port of an address of the loopback interface.
 class Listening {
 public:
-    explicit Listening(httplib::Server& server) : m_server(server), m_port(server.bind_to_any_port("127.0.0.1"))
+    explicit Listening(httplib::Server& server, const char* address = "127.0.0.1")
+        : m_server(server), m_port(server.bind_to_any_port(address))
     {
         std::signal(SIGPIPE, SIG_IGN);
         server.set_keep_alive_max_count(1);
@@ -43,11 +44,7 @@ class HttpRequestTest : public testing::Test, protected Testing::TestPlatform {
 protected:
     HttpRequestTest()
     {
-        const auto echo = [](const Request& request, Response& response) {
-            response.set_header("Seen-Key", request.get_header_value("x-key"));
-            response.set_content(request.method + request.body, "text/plain");
-        };
-        server.Get("/echo", echo).Post("/echo", echo);
+        server.Get("/echo", Echo).Post("/echo", Echo);
         server.Get("/redirect", [](const Request& request, Response& response) {
             response.set_redirect(request.has_param("to") ? request.get_param_value("to") : "/redirect");
         });
@@ -63,6 +60,12 @@ protected:
     }
 
     ~HttpRequestTest() override { testOver.count_down(); }
+
+    static void Echo(const Request& request, Response& response)
+    {
+        response.set_header("Seen-Key", request.get_header_value("x-key"));
+        response.set_content(request.method + request.body, "text/plain");
+    }
 
     static HttpResponse Fetch(HttpMessage message)
     {
@@ -121,7 +124,11 @@ TEST_F(HttpRequestTest, HeadersDoNotFollowARedirectToAnotherHost)
     const QString redirect = listening->Url("/redirect?to=");
     EXPECT_EQ(Fetch({.url = redirect + u"/echo"_s}).Header(u"Seen-Key"_s), u"secret"_s);
 
-    const HttpResponse elsewhere = Fetch({.url = redirect + listening->Url("/echo", "http://localhost")});
+    // Another address of the loopback interface is another host, and needs no name resolution.
+    httplib::Server otherServer;
+    otherServer.Get("/echo", Echo);
+    const Listening other(otherServer, "127.0.0.2");
+    const HttpResponse elsewhere = Fetch({.url = redirect + other.Url("/echo", "http://127.0.0.2")});
     EXPECT_EQ(elsewhere.body, "GET");
     EXPECT_TRUE(elsewhere.Header(u"Seen-Key"_s).isEmpty());
 }
