@@ -1,12 +1,31 @@
 #include "platform/io/Files.h"
 
 #include "platform/core/Log.h"
+#include "platform/io/FaultPoint.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <filesystem>
+
 namespace Helvard::Files {
+namespace {
+
+std::filesystem::path PathOf(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+bool WriteAside(QSaveFile& file, QByteArrayView content)
+{
+    // Half, so that an end of the process here leaves a file written half-way, as a kill would.
+    const qsizetype half = content.size() / 2;
+    return file.open(QIODevice::WriteOnly) && file.write(content.data(), half) == half && FaultPoint::Pass("write") &&
+           file.write(content.data() + half, content.size() - half) == content.size() - half && file.flush();
+}
+
+} // namespace
 
 std::optional<QString> PathInside(const QString& folder, const QString& relativePath)
 {
@@ -34,12 +53,51 @@ std::optional<QByteArray> Read(const QString& path)
 
 bool Write(const QString& path, QByteArrayView content)
 {
-    QFileInfo(path).dir().mkpath(u"."_s);
+    if (!MakeFolder(QFileInfo(path).path()))
+        return false;
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content.data(), content.size()) == content.size() &&
-        file.flush() && file.commit())
+    if (WriteAside(file, content) && FaultPoint::Pass("rename") && file.commit())
         return true;
     Log::Error(u"Could not write %1: %2"_s.arg(path, file.errorString()));
+    return false;
+}
+
+bool Rename(const QString& from, const QString& to)
+{
+    // Unlike QFile::rename this replaces a file at the target, and does so atomically.
+    std::error_code error;
+    if (FaultPoint::Pass("rename"))
+        std::filesystem::rename(PathOf(from), PathOf(to), error);
+    else
+        error = std::make_error_code(std::errc::io_error);
+    if (!error)
+        return true;
+    Log::Error(u"Could not move %1 to %2: %3"_s.arg(from, to, QString::fromStdString(error.message())));
+    return false;
+}
+
+bool Remove(const QString& path)
+{
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return true;
+    std::error_code error;
+    if (FaultPoint::Pass("removal"))
+        std::filesystem::remove(PathOf(path), error);
+    else
+        error = std::make_error_code(std::errc::io_error);
+    if (!error)
+        return true;
+    Log::Error(u"Could not remove %1: %2"_s.arg(path, QString::fromStdString(error.message())));
+    return false;
+}
+
+bool MakeFolder(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (FaultPoint::Pass("folder creation") && QDir().mkpath(path))
+        return true;
+    Log::Error(u"Could not create the folder "_s + path);
     return false;
 }
 

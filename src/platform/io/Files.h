@@ -6,7 +6,8 @@
 
 #include <optional>
 
-/// Whole-file input and output. Any thread may use it. For listing and removing use `QDir` and `QFile`.
+/// Whole-file input and output. Any thread may use it. Whatever changes the file system goes through here, so that
+/// `FaultPoint` can fail it. For listing use `QDir`.
 namespace Helvard::Files {
 
 /// The path of `relativePath` in `folder`; a leading "/" only separates the two. Every path that is built from outside
@@ -19,5 +20,15 @@ namespace Helvard::Files {
 /// Replaces the file atomically, making its folders first: whatever happens, it holds the old or the new content,
 /// whole. A failure is logged and gives false.
 bool Write(const QString& path, QByteArrayView content);
+
+/// Moves a file or a folder, atomically replacing a file at `to`. Both have to be on one file system. A failure is
+/// logged and gives false.
+bool Rename(const QString& from, const QString& to);
+
+/// Removes a file or an empty folder. Gives true, silently, when there is nothing to remove; a failure is logged.
+bool Remove(const QString& path);
+
+/// Makes the folder and those above it that are missing. A failure is logged and gives false.
+bool MakeFolder(const QString& path);
 
 } // namespace Helvard::Files
