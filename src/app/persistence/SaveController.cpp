@@ -1,12 +1,11 @@
 #include "app/persistence/SaveController.h"
 
+#include "app/persistence/FileBatch.h"
 #include "data/design/ContactData.h"
 #include "data/store/DataStore.h"
 #include "data/store/IDataStorage.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
-
-#include <QDir>
 
 namespace Helvard::Controllers {
 
@@ -52,10 +51,11 @@ SaveController::~SaveController()
 void SaveController::Initialize()
 {
     for (const QString& folder :
-         {SavedDesignDirectory(), SettingsDirectory(), CustomDirectory(), CustomTextureDirectory()}) {
-        if (!QDir().mkpath(folder))
-            Log::Error(u"Could not create "_s + folder);
-    }
+         {SavedDesignDirectory(), SettingsDirectory(), CustomDirectory(), CustomTextureDirectory()})
+        Files::MakeFolder(folder);
+    // What a save that was cut short left behind, before anything reads these folders.
+    for (const QString& folder : {SavedDesignDirectory(), CustomDirectory()})
+        FileBatch::Recover(folder);
 }
 
 bool SaveController::SaveGenericJson(const QByteArray& content, const QString& path)

@@ -38,7 +38,8 @@ public:
     SaveController();
     ~SaveController() override;
 
-    /// Makes the folders that are missing.
+    /// Makes the folders that are missing, and finishes or discards the saves that a kill or a failure cut short.
+    /// Run it before the files are read.
     void Initialize() override;
 
     /// False, after an error line, when the file could not be written.

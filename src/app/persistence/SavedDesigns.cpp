@@ -56,11 +56,9 @@ Data::DesignPtr ReadDesign(const QString& path)
 
 bool Remove(const QString& path)
 {
-    const bool removed = QFile::remove(path);
+    const bool removed = Files::Remove(path);
     if (removed)
         Log::Info(u"Removed "_s + path);
-    else
-        Log::Error(u"Could not remove "_s + path);
     return removed;
 }
 
