@@ -2,6 +2,7 @@
 
 #include "app/persistence/CustomRecordJson.h"
 #include "app/persistence/DataPaths.h"
+#include "app/persistence/FileBatch.h"
 #include "app/persistence/JsonHelper.h"
 #include "app/persistence/Png.h"
 #include "data/materials/Texture.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <type_traits>
 
@@ -44,7 +46,7 @@ bool SetAside(const QString& path)
     for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
         aside = path + u".damaged-"_s + QString::number(number);
 
-    const bool moved = QFile::rename(path, aside);
+    const bool moved = Files::Rename(path, aside);
     Log::Error(moved ? u"Could not read %1; it is kept as %2"_s.arg(path, aside)
                      : u"Could not read %1, nor set it aside"_s.arg(path));
     return moved;
@@ -65,13 +67,15 @@ std::optional<Records<Record>> Load(const QString& path)
 }
 
 template <typename Record>
-bool Save(const Records<Record>& records, const QString& path, const QString& kind)
+bool Stage(FileBatch& batch, const Records<Record>& records, const QString& path)
 {
     // Loading clears a damaged file out of the way.
-    if (!Load<Record>(path) || !Files::Write(path, CustomRecordJson::Write(records)))
-        return false;
-    Log::Info(u"Wrote %1 custom %2 to JSON. %3"_s.arg(QString::number(records.size()), kind, path));
-    return true;
+    return Load<Record>(path) && batch.Add(QFileInfo(path).fileName(), CustomRecordJson::Write(records));
+}
+
+void LogWritten(std::size_t count, const QString& kind, const QString& path)
+{
+    Log::Info(u"Wrote %1 custom %2 to JSON. %3"_s.arg(QString::number(count), kind, path));
 }
 
 } // namespace
@@ -88,22 +92,21 @@ bool CustomFinishFiles::SaveCustomTexture(const QImage& image, const Data::Textu
     return true;
 }
 
-bool CustomFinishFiles::SaveCustomFinishes(const OrderedMap<QString, Data::FinishPtr>& finishes)
+bool CustomFinishFiles::SaveCustomData(const OrderedMap<QString, Data::FinishPtr>& finishes,
+                                       const OrderedMap<QString, Data::MaterialPtr>& materials,
+                                       const OrderedMap<QString, Data::TexturePtr>& textures)
 {
-    return Save(finishes.Values(), DataPaths::CustomFinishPath(), u"finishes"_s);
-}
-
-bool CustomFinishFiles::SaveCustomMaterials(const OrderedMap<QString, Data::MaterialPtr>& materials)
-{
-    return Save(materials.Values(), DataPaths::CustomMaterialPath(), u"materials"_s);
-}
-
-bool CustomFinishFiles::SaveCustomTextureData(const OrderedMap<QString, Data::TexturePtr>& textures)
-{
-    const Records<Data::Texture> records = textures.Values();
-    if (!Save(records, DataPaths::CustomTextureDataPath(), u"texture data"_s))
+    const Records<Data::Texture> textureRecords = textures.Values();
+    FileBatch batch(DataPaths::CustomDirectory());
+    if (!Stage(batch, finishes.Values(), DataPaths::CustomFinishPath()) ||
+        !Stage(batch, materials.Values(), DataPaths::CustomMaterialPath()) ||
+        !Stage(batch, textureRecords, DataPaths::CustomTextureDataPath()) || !batch.Commit())
         return false;
-    RemoveUnusedTextures(records);
+    LogWritten(finishes.size(), u"finishes"_s, DataPaths::CustomFinishPath());
+    LogWritten(materials.size(), u"materials"_s, DataPaths::CustomMaterialPath());
+    LogWritten(textures.size(), u"texture data"_s, DataPaths::CustomTextureDataPath());
+    // Only now, because until the records are in place the older ones may still name a photo.
+    RemoveUnusedTextures(textureRecords);
     return true;
 }
 
@@ -116,7 +119,7 @@ void CustomFinishFiles::RemoveUnusedTextures(const std::vector<Data::TexturePtr>
     }
     for (const QString& name : PhotoNames()) {
         const QString path = DataPaths::CustomTextureDirectory() + u'/' + name;
-        if (!needed.contains(name) && QFile::remove(path))
+        if (!needed.contains(name) && Files::Remove(path))
             Log::Info(u"Removed custom texture: "_s + path);
     }
 }

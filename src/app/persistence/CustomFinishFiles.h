@@ -12,7 +12,8 @@ class QImage;
 namespace Helvard::Controllers {
 
 /// The user's own finishes: three files of records, and one PNG a photo. A save answers false, after an error line,
-/// when it fails.
+/// when it fails. The three files are replaced together (`FileBatch`), so that no record names another that is not
+/// there.
 ///
 /// A record file that cannot be read is never overwritten. It is set aside as "<name>.damaged-<n>" and counts as empty,
 /// and the photos that it may name are spared from then on.
@@ -21,10 +22,11 @@ public:
     /// Writes the photo of a texture record.
     static bool SaveCustomTexture(const QImage& image, const Data::Texture& record);
 
-    static bool SaveCustomFinishes(const OrderedMap<QString, Data::FinishPtr>& finishes);
-    static bool SaveCustomMaterials(const OrderedMap<QString, Data::MaterialPtr>& materials);
-    /// Then removes the photos that no record names.
-    static bool SaveCustomTextureData(const OrderedMap<QString, Data::TexturePtr>& textures);
+    /// Replaces the three files, then removes the photos that no texture record names. When it fails, a restart
+    /// finds either the old records or the new ones, and every photo that they name.
+    static bool SaveCustomData(const OrderedMap<QString, Data::FinishPtr>& finishes,
+                               const OrderedMap<QString, Data::MaterialPtr>& materials,
+                               const OrderedMap<QString, Data::TexturePtr>& textures);
     static void RemoveUnusedTextures(const std::vector<Data::TexturePtr>& textures);
 
     /// Empty when there is no file.

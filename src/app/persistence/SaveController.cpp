@@ -18,17 +18,11 @@ public:
     {
         return ReferenceFiles::LoadProductFamilies();
     }
-    bool SaveCustomFinishes(const OrderedMap<QString, Data::FinishPtr>& finishes) override
+    bool SaveCustomData(const OrderedMap<QString, Data::FinishPtr>& finishes,
+                        const OrderedMap<QString, Data::MaterialPtr>& materials,
+                        const OrderedMap<QString, Data::TexturePtr>& textures) override
     {
-        return CustomFinishFiles::SaveCustomFinishes(finishes);
-    }
-    bool SaveCustomMaterials(const OrderedMap<QString, Data::MaterialPtr>& materials) override
-    {
-        return CustomFinishFiles::SaveCustomMaterials(materials);
-    }
-    bool SaveCustomTextureData(const OrderedMap<QString, Data::TexturePtr>& textures) override
-    {
-        return CustomFinishFiles::SaveCustomTextureData(textures);
+        return CustomFinishFiles::SaveCustomData(finishes, materials, textures);
     }
     void SetNewCustomFinishSaved(bool saved) override { m_owner.SetNewCustomFinishSaved(saved); }
 

@@ -148,10 +148,7 @@ void DataStore::ReloadCustomTexture(const Texture& texture)
 
 bool DataStore::WriteCustomFiles()
 {
-    // Stops at the first failure: the last write deletes photos, which the files before it may still name.
-    return !m_storage ||
-           (m_storage->SaveCustomFinishes(m_customFinishes) && m_storage->SaveCustomMaterials(m_customMaterials) &&
-            m_storage->SaveCustomTextureData(m_customTextures));
+    return !m_storage || m_storage->SaveCustomData(m_customFinishes, m_customMaterials, m_customTextures);
 }
 
 QString DataStore::CustomDataCounts(const QString& texturesLabel) const

@@ -20,11 +20,11 @@ public:
     /// Empty when there is no readable copy.
     virtual std::optional<std::vector<ProductFamily>> LoadProductFamilies() = 0;
 
-    /// Each replaces its file; false, after an error line, when it could not.
-    virtual bool SaveCustomFinishes(const OrderedMap<QString, FinishPtr>& finishes) = 0;
-    virtual bool SaveCustomMaterials(const OrderedMap<QString, MaterialPtr>& materials) = 0;
-    /// Also deletes the photos that none of the records names.
-    virtual bool SaveCustomTextureData(const OrderedMap<QString, TexturePtr>& textures) = 0;
+    /// Replaces the files of the three stores together, then deletes the photos that none of the texture records
+    /// names. False, after an error line, when it could not; a restart then finds the old records or the new ones.
+    virtual bool SaveCustomData(const OrderedMap<QString, FinishPtr>& finishes,
+                                const OrderedMap<QString, MaterialPtr>& materials,
+                                const OrderedMap<QString, TexturePtr>& textures) = 0;
 
     virtual void SetNewCustomFinishSaved(bool saved) = 0;
 };
