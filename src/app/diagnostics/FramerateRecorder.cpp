@@ -3,8 +3,6 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Guard.h"
 
-#include <ranges>
-
 namespace Helvard::Controllers {
 
 namespace {
@@ -45,7 +43,8 @@ float FramerateRecorder::GetAverageFps(float averagingTime, bool verboseDebug) c
 
     float sum = 0;
     QStringList values;
-    for (const Sample& sample : std::views::reverse(m_samples)) {
+    for (auto newer = m_samples.rbegin(); newer != m_samples.rend(); ++newer) {
+        const Sample& sample = *newer;
         if (FrameLoop::Instance().Time() - sample.time >= averagingTime)
             break;
         sum += sample.fps;

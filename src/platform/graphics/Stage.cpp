@@ -68,7 +68,7 @@ std::vector<QPointer<StageCamera>> Stage::EnabledCameras()
     std::erase(m_cameras, nullptr);
     std::vector<QPointer<StageCamera>> cameras = m_cameras;
     std::erase_if(cameras, [](const auto& camera) { return !camera->enabled; });
-    std::ranges::stable_partition(cameras, [](const auto& camera) { return camera->target != nullptr; });
+    std::stable_partition(cameras.begin(), cameras.end(), [](const auto& camera) { return camera->target != nullptr; });
     return cameras;
 }
 

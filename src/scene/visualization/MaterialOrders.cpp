@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <map>
-#include <ranges>
 
 namespace Helvard::Visualization::MaterialOrders {
 
@@ -28,8 +27,10 @@ Remap(const QString& componentType, const std::vector<Graphics::MaterialPtr>& ma
             material->SetName(name);
         byPlace.emplace(place >= 0 ? place : Last, material);
     }
-    const auto ordered = std::views::values(byPlace);
-    return {ordered.begin(), ordered.end()};
+    std::vector<Graphics::MaterialPtr> ordered;
+    for (auto& [place, material] : byPlace)
+        ordered.push_back(std::move(material));
+    return ordered;
 }
 
 } // namespace Helvard::Visualization::MaterialOrders

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace Helvard::Device {
 namespace {
@@ -92,8 +91,8 @@ Graphics::MeshPtr EyeOptics::DistortionMesh() const
 float EyeOptics::Distort(float tangent) const
 {
     float series = 0;
-    for (const float coefficient : m_coefficients | std::views::reverse)
-        series = (series + coefficient) * tangent * tangent;
+    for (auto coefficient = m_coefficients.rbegin(); coefficient != m_coefficients.rend(); ++coefficient)
+        series = (series + *coefficient) * tangent * tangent;
     return tangent * (1 + series);
 }
 
