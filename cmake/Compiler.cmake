@@ -22,6 +22,14 @@ if(HELVARD_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is instrumented for coverage; only the fuzz targets link the fuzzer's own main (tests/fuzz).
+if(HELVARD_FUZZ)
+    # clang 14 cannot assemble a coroutine checked by -fsanitize=function.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
