@@ -31,7 +31,9 @@ TEST(DeepLink, IsToldByItsSegments)
     };
     for (const auto& [link, expected] : cases)
         EXPECT_TRUE(ParseDeepLink(link) == expected) << link.toStdString();
-    EXPECT_THROW(ParseDeepLink(u"https://host/#/edit/FIN/home"_s), Failure);
+    for (const QString& link : {u"https://host/#/edit/FIN/home"_s, u"https://host/#/share/"_s, u"#/share/abc/"_s,
+                                u"https://host/#/edit/FIN/home/"_s, u"https://host/#/edit//home/P100"_s})
+        EXPECT_THROW(ParseDeepLink(link), Failure) << link.toStdString();
 }
 
 class Links : public ContentFixture {

@@ -21,13 +21,15 @@ DeepLink ParseDeepLink(const QString& link)
         segment = QUrl::fromPercentEncoding(segment.toUtf8());
     const QString last = segments.last();
 
-    if (segments.indexOf(u"share", 1) > 0)
-        return SharedDesignLink{last};
-    if (!segments.contains(u"edit"))
+    const bool share = segments.indexOf(u"share", 1) > 0;
+    if (!share && !segments.contains(u"edit"))
         return {};
-    if (last.size() > LongestArticleCode)
+    // An empty id would be asked of the back end as it stands.
+    if (last.isEmpty())
+        throw Failure(u"It does not name a design"_s);
+    if (share || last.size() > LongestArticleCode)
         return SharedDesignLink{last};
-    if (segments.size() <= ArticleCode)
+    if (segments.size() <= ArticleCode || segments[Country].isEmpty() || segments[Product].isEmpty())
         throw Failure(u"It does not name a country, a product and a design"_s);
     return PredesignLink{segments[Country], segments[Product], last};
 }

@@ -26,7 +26,7 @@ struct PredesignLink {
 /// Empty for a link of neither form.
 using DeepLink = std::variant<std::monostate, SharedDesignLink, PredesignLink>;
 
-/// Throws `Failure` for a link that lacks a segment of its form.
+/// Throws `Failure` for a link that lacks a segment of its form, or leaves one empty.
 DeepLink ParseDeepLink(const QString& link);
 
 } // namespace Helvard::Content
