@@ -6,6 +6,7 @@
 #include "platform/packages/PackageSource.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
-    source.DeletePackagesNotIn(catalogue);
+    if (!source.DeletePackagesNotIn(catalogue) || QFile::exists(cache + u"/stale.zip"_s) ||
+        !QFile::exists(cache + u'/' + ContentCatalogue::FileName))
+        std::abort();
 
     if (!catalogue.Entries().empty()) {
         const std::optional<ContentCatalogue> again = ContentCatalogue::FromJson(catalogue.ToJson());

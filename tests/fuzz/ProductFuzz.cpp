@@ -4,11 +4,12 @@
 #include "FuzzServices.h"
 #include "data/catalogue/Product.h"
 #include "data/design/Design.h"
+#include "platform/io/Files.h"
 #include "rules/service/RuleSet.h"
 #include "scene/blueprint/BlueprintBuilder.h"
 #include "support/TestPaths.h"
 
-#include "platform/io/Files.h"
+#include <QSet>
 
 #include <cstddef>
 #include <cstdint>
