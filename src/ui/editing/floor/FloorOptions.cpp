@@ -54,9 +54,9 @@ std::vector<GenericComponent> InEditorOrder(std::vector<GenericComponent> materi
     const auto isAmong = [](const QStringList& ids) {
         return [&ids](const GenericComponent& material) { return ids.contains(material.id); };
     };
-    const auto others = std::ranges::stable_partition(materials, isAmong(ResilientMaterialIds));
-    std::reverse(materials.begin(), others.begin());
-    std::ranges::stable_partition(others, isAmong(StoneMaterialIds));
+    const auto others = std::stable_partition(materials.begin(), materials.end(), isAmong(ResilientMaterialIds));
+    std::reverse(materials.begin(), others);
+    std::stable_partition(others, materials.end(), isAmong(StoneMaterialIds));
     return materials;
 }
 

@@ -14,7 +14,7 @@ void OnboardingLanguageView::Enable(Data::IDataContext& dataContext)
     QStringList languages = dataContext.Languages();
     if (languages.isEmpty())
         Log::Error(u"Could not populate language list, language count was 0"_s);
-    std::ranges::stable_partition(languages, [](const QString& code) { return code == u"en"; });
+    std::stable_partition(languages.begin(), languages.end(), [](const QString& code) { return code == u"en"; });
 
     m_selectedLanguageToken = User().LanguageCode();
     InitializeButtons(languages, [this](const QString& code) { LanguageSelected(code); });
