@@ -129,6 +129,23 @@ TEST_F(Links, OneThatComesBeforeOnboardingOpensAfterIt)
     EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s, u"c"_s));
 }
 
+TEST_F(Links, OneThatComesBeforeOnboardingOpensAfterItWhereverTheUserHasGoneMeanwhile)
+{
+    rig->receiver.Open(EditLink);
+    ASSERT_TRUE(rig->Start());
+    rig->time.Advance(1);
+
+    rig->Onboard();
+    // Only the run asks for the languages, so it ends well after the reload.
+    backend.Inject(u"/languages/"_s, Fault::Delay(2s));
+    rig->app.SetState(StateType::Splash);
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Home, u"Finland"_s);
+    ASSERT_TRUE(Reaches(StateType::Home));
+    rig->app.SetState(StateType::Design);
+    EXPECT_TRUE(rig->time.StepUntil(
+        [&] { return rig->log.Has(LogLevel::Log, u"Getting predesign from share link: deu, c, P100"_s); }, 30));
+}
+
 TEST_F(Links, BadOnesAreLoggedAndLeaveTheAppUsable)
 {
     StartAtHome();

@@ -284,6 +284,24 @@ TEST_F(Reload, RunsBesideAStartUpWhoseAnimationItCutsShort)
     EXPECT_THAT(rig->log.Problems(), IsEmpty());
 }
 
+TEST_F(Reload, HasTheUserGoOnWithoutTheStartUpBesideItCallingThemBack)
+{
+    ASSERT_TRUE(rig->Start());
+    rig->Onboard();
+    // Only the run asks for the languages, so it ends well after the reload.
+    backend.Inject(u"/languages/"_s, Fault::Delay(2s));
+    rig->app.SetState(StateType::Splash);
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Home, u"Finland"_s);
+    ASSERT_TRUE(Reaches(StateType::Home));
+    ASSERT_TRUE(rig->loader.IsLoading());
+
+    rig->app.SetState(StateType::Design);
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_TRUE(IsIn(StateType::Design));
+    EXPECT_TRUE(rig->loader.StartupLoaded());
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+}
+
 TEST_F(Reload, TheAppMayEndInAnyFrameOfTheLoading)
 {
     rig->Onboard();

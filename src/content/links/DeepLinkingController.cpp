@@ -83,10 +83,11 @@ Routine DeepLinkingController::Receive(QString link)
 
 Routine DeepLinkingController::OpenAfterOnboarding()
 {
-    // Onboarding ends with a start-up run and a reload, and each of them ends by going to `Home`.
+    // Onboarding ends with a start-up run and a reload, which take the user on from the splash screen; by the time
+    // both are over, the user may have gone further.
     co_await Until([] {
         return DataStore::Instance().UserSettings().OnboardingDone() && !SplashController::Instance().IsLoading() &&
-               AppController::Instance().IsEnabledState(StateType::Home);
+               !AppController::Instance().IsEnabledState(StateType::Splash);
     });
     GetLastRequestedLink();
 }

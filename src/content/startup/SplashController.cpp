@@ -176,6 +176,10 @@ void SplashController::LeaveSplashScreen() const
         RulesController::Instance().LoadRulesFiles();
         OpenTestDesign();
     } else if (store.UserSettings().CurrentModeOnboardingDone()) {
+        // A reload beside this run has gone on with the same products and their rules, and the user may have gone
+        // further since.
+        if (!app.IsEnabledState(StateType::Splash))
+            return;
         RulesController::Instance().LoadRulesFiles();
         app.SetState(StateType::Home);
     } else {

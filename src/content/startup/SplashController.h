@@ -19,7 +19,8 @@ namespace Helvard::Controllers {
 /// for `Home` or for onboarding. It also reloads the products for another country.
 ///
 /// Nothing is retried, and no failure ends a run: the step is skipped, its data comes from the saved or the built-in
-/// copy, and a toast tells the user. Runs and reloads may go on side by side.
+/// copy, and a toast tells the user. Runs and reloads may go on side by side; when a reload has left the splash screen
+/// before the run beside it ends, the run takes the user nowhere but to onboarding.
 class SplashController final : public ControllerBehaviour<SplashController> {
     Q_OBJECT
 
