@@ -114,6 +114,21 @@ TEST_F(Links, TheDesignIsShownOnlyOnceTheDownloadsHaveFinished)
     EXPECT_TRUE(Reaches(StateType::Design));
 }
 
+TEST_F(Links, OneWhoseWaitForTheDownloadsIsLeftOpensNothingWhenTheyHaveFinished)
+{
+    backend.Inject(u"models_a"_s, Fault::Delay(3s));
+    rig->Onboard();
+    rig->receiver.Open(EditLink);
+    rig->Launch();
+    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->overlays.IsShown(OverlayType::DesignViewTransition); }, 30));
+
+    // What the overlay's way back does.
+    rig->overlays.ToggleOverlay(OverlayType::DesignViewTransition, false);
+    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->downloads.DownloadSizeLeft() <= 0; }, 30));
+    rig->time.Step(10);
+    EXPECT_TRUE(IsIn(StateType::Home));
+}
+
 TEST_F(Links, OneThatComesBeforeOnboardingOpensAfterIt)
 {
     rig->receiver.Open(EditLink);

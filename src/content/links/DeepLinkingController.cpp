@@ -196,9 +196,16 @@ void DeepLinkingController::ShowDesign()
 
 Routine DeepLinkingController::WaitForDownloadFinish()
 {
-    OverlayController::Instance().ToggleOverlay(OverlayType::DesignViewTransition, true);
+    OverlayController& overlays = OverlayController::Instance();
+    overlays.ToggleOverlay(OverlayType::DesignViewTransition, true);
     Log::Info(u"Waiting for downloads to finish"_s);
-    co_await Until([] { return AssetDownloadManager::Instance().DownloadSizeLeft() <= 0; });
+    co_await Until([&] {
+        return AssetDownloadManager::Instance().DownloadSizeLeft() <= 0 ||
+               !overlays.IsShown(OverlayType::DesignViewTransition);
+    });
+    // The user has gone back from the overlay, and may be anywhere by the time the downloads end.
+    if (!overlays.IsShown(OverlayType::DesignViewTransition))
+        co_return Log::Info(u"Left the wait for the downloads"_s);
     Log::Info(u"Exiting loading screen"_s);
     AppController::Instance().SetState(StateType::Design);
 }

@@ -8,7 +8,8 @@ namespace Helvard::Controllers {
 /// Opens the designs that links name: it switches to the design's country, reloads the products and shows the 3D view.
 /// Whatever goes wrong is logged and leaves the user on `Home`. Build it after the `Device::DeepLinkReceiver`.
 ///
-/// A link waits for the start-up. Of those that arrive before onboarding is done, the last opens when it is.
+/// A link waits for the start-up. Of those that arrive before onboarding is done, the last opens when it is. A design
+/// that waits for downloads is not shown once the user has gone back from the wait.
 class DeepLinkingController final : public ControllerBehaviour<DeepLinkingController> {
     Q_OBJECT
 
