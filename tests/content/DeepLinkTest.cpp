@@ -114,6 +114,23 @@ TEST_F(Links, TheDesignIsShownOnlyOnceTheDownloadsHaveFinished)
     EXPECT_TRUE(Reaches(StateType::Design));
 }
 
+TEST_F(Links, AShareLinkWhosePackageWillNotComeWaitsWhereTheUserCanGoBack)
+{
+    backend.Inject(u"models_a"_s, Fault::Fail(503));
+    const QString link = Share(u"FIN"_s, u"a"_s);
+    rig->Onboard();
+    rig->Launch();
+    rig->receiver.Open(link);
+
+    EXPECT_TRUE(rig->time.StepUntil(
+        [&] {
+            return rig->overlays.IsShown(OverlayType::DesignViewTransition) &&
+                   !rig->overlays.IsShown(OverlayType::GenericLoading);
+        },
+        60));
+    EXPECT_EQ(rig->store.CurrentDesign()->id, u"Lobby");
+}
+
 TEST_F(Links, OneWhoseWaitForTheDownloadsIsLeftOpensNothingWhenTheyHaveFinished)
 {
     backend.Inject(u"models_a"_s, Fault::Delay(3s));

@@ -131,8 +131,11 @@ Routine DeepLinkingController::FetchCustomDesign(QString designId)
     AssetDownloadManager& downloads = AssetDownloadManager::Instance();
     if (!downloads.CacheUpToDate())
         Log::Info(u"Waiting for downloads to finish"_s);
-    // A start-up that ran out of time checks nothing, and then there is nothing to wait for.
-    co_await Until([&] { return downloads.CacheUpToDate() || !downloads.CheckWasStarted(); });
+    // Only for the outcome of the cache check: the downloads that it queues are waited for behind the overlay that
+    // shows their progress and has a way back, since a package may never come. A start-up that ran out of time checks
+    // nothing, and then there is nothing to wait for.
+    co_await Until(
+        [&] { return downloads.CacheUpToDate() || !downloads.CheckWasStarted() || downloads.TotalDownloadSize() > 0; });
 
     Networking::GetDesignApiRequest request(designId);
     Log::Info(u"Fetching "_s + designId);
