@@ -161,12 +161,10 @@ Routine AssetDownloadManager::FindCachedAssets(QStringList keys, QStringList& mi
 void AssetDownloadManager::DownloadAsset(const QString& key)
 {
     Log::Info(u"Fetching "_s + key);
-    try {
-        ContentStore::Instance().Fetch(key);
+    if (ContentStore::Instance().Fetch(key))
         Log::Info(u"Finished "_s + key);
-    } catch (const Failure& failure) {
-        Log::Error(u"Failed to fetch %1: %2"_s.arg(key, failure.Message()));
-    }
+    else
+        Log::Error(u"Failed to fetch "_s + key);
 }
 
 QString AssetDownloadManager::ResolveZelvorCDNFunc(const ContentLocation& location)
