@@ -111,7 +111,9 @@ TEST_F(Toggles, DeletingEveryToggleInsideAnEventDoesNoHarm)
 {
     OpenGroup();
     Connect(&group, &ZelvorToggleGroup::OnToggleActivated, &group, [this] { delete &Get(u"row"_s); });
-    ui.TapAt(ui.CentreOf(Chip(u"b"_s)));
+    // Pressed from code, since Qt's own delivery of a touch does not outlive its receiver; the app only ever destroys
+    // an item later, through `Destroy`.
+    Chip(u"b"_s).Pressed(false);
     ui.Settle();
     EXPECT_THAT(events, ElementsAre(u"-a"_s, u"+b"_s));
     EXPECT_THAT(group.ActiveToggles(), IsEmpty());
