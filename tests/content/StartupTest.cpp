@@ -2,6 +2,7 @@
 #include "data/catalogue/Product.h"
 #include "platform/io/Files.h"
 
+#include <QDir>
 #include <QQuickItem>
 
 namespace Helvard::Testing {
@@ -151,6 +152,16 @@ TEST_F(Startup, WithoutAProductListItEndsInOnboardingAndKeepsWhatIsStored)
     backend.Stop();
     expectOnboarding("{}");
     EXPECT_TRUE(rig->toasts.IsShowing(MessageId::NetworkError));
+}
+
+TEST_F(Startup, AProductListThatCannotBeSavedIsStillTaken)
+{
+    // Where the list is to be saved, a folder stands in the way.
+    ASSERT_TRUE(QDir().mkpath(Controllers::DataPaths::ProductsDirectory() + u"/Finland.json"_s));
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+    EXPECT_TRUE(IsIn(StateType::Home));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
 }
 
 TEST_F(Startup, AMarineUserWithOneProductHasItLoadedButGoesToOnboarding)

@@ -107,13 +107,14 @@ Routine ProductFetcher::LoadProductList(QString country)
 
 void ProductFetcher::AcceptProductList(const QString& country, const QByteArray& answer) const
 {
-    SaveController::SaveProductsJson(country, answer);
-    const auto saved = SaveController::LoadProductsFile(country);
+    // An answer that cannot be saved is still the newest list, and the copy on disk may be older or missing.
+    const auto text = SaveController::SaveProductsJson(country, answer) ? SaveController::LoadProductsFile(country)
+                                                                        : std::optional(answer);
 
     Data::DataStore& store = Data::DataStore::Instance();
-    if (!saved || m_settings.forceDefaultProductList)
+    if (!text || m_settings.forceDefaultProductList)
         store.SetAvailableProducts({});
-    else if (auto list = Json::TryRead<Data::ProductHeaders>(*saved); list && !list->products.empty())
+    else if (auto list = Json::TryRead<Data::ProductHeaders>(*text); list && !list->products.empty())
         store.SetAvailableProducts(std::move(list->products));
 }
 
