@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <algorithm>
+
 namespace Helvard::Testing {
 namespace {
 
@@ -32,7 +34,10 @@ VirtualTime::VirtualTime()
 void VirtualTime::Step(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
-        m_now += FrameSeconds();
+        if (m_paced)
+            WaitForNextFrame();
+        else
+            m_now += FrameSeconds();
         m_animations.advance();
         FrameLoop::Instance().Step();
         QCoreApplication::processEvents();
@@ -54,6 +59,22 @@ bool VirtualTime::StepUntil(const std::function<bool()>& condition, double timeo
         WaitForBackgroundWork(FrameSeconds());
     }
     return true;
+}
+
+void VirtualTime::SetPaced(bool paced)
+{
+    m_paced = paced;
+    m_pacedFrom = m_now;
+    m_realTime.start();
+}
+
+void VirtualTime::WaitForNextFrame()
+{
+    const auto realNow = [this] { return m_pacedFrom + static_cast<double>(m_realTime.nsecsElapsed()) / 1e9; };
+    const double due = m_now + FrameSeconds();
+    if (const double early = due - realNow(); early > 0)
+        QThread::usleep(static_cast<unsigned long>(early * 1e6));
+    m_now = std::max(due, realNow());
 }
 
 void VirtualTime::AnimationDriver::start()

@@ -3,12 +3,16 @@
 #include "platform/core/Clock.h"
 
 #include <QAnimationDriver>
+#include <QElapsedTimer>
 
 #include <functional>
 
 namespace Helvard::Testing {
 
 /// A clock that moves only when a test steps it, and with it the frame loop and the QML animations.
+///
+/// Paced, each step first waits until its frame is due in real time, as the app's own loop does, and a frame that
+/// comes late is not caught up on: what a benchmark times or counts then is what a user would see.
 class VirtualTime : public Clock {
 public:
     VirtualTime();
@@ -23,7 +27,12 @@ public:
     /// under way, time passes no faster than in reality.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 120);
 
+    /// Off at first.
+    void SetPaced(bool paced);
+
 private:
+    void WaitForNextFrame();
+
     class AnimationDriver final : public QAnimationDriver {
     public:
         explicit AnimationDriver(const Clock& clock) : m_clock(clock) {}
@@ -37,6 +46,10 @@ private:
     };
 
     double m_now = 0;
+    bool m_paced = false;
+    /// Since pacing began, which was at `m_pacedFrom` of this clock.
+    QElapsedTimer m_realTime;
+    double m_pacedFrom = 0;
     AnimationDriver m_animations{*this};
 };
 
