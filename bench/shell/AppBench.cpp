@@ -1,0 +1,98 @@
+#include "AppRig.h"
+
+#include "platform/io/Files.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+
+namespace Helvard::Testing {
+namespace {
+
+/// Seconds of processor time, used by all the threads of this process: the app's and the back end's.
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// What this process holds in memory now, the software renderer's buffers included; 0 when the system does not say.
+double ResidentMegabytes()
+{
+    const QString status = QString::fromUtf8(Files::Read(u"/proc/self/status"_s).value_or(""));
+    const QRegularExpressionMatch match = QRegularExpression(u"VmRSS:\\s*(\\d+) kB"_s).match(status);
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
+}
+
+/// The first opening of a design in each of a few runs, whose content is cached but none of it loaded yet.
+double MedianOpening(AppRig& rig)
+{
+    constexpr int Runs = 3;
+    std::vector<double> milliseconds;
+    for (int run = 0; run < Runs; ++run) {
+        rig.time.SetPaced(false);
+        rig.Start();
+        rig.ChoosePredesign();
+        rig.time.SetPaced(true);
+        milliseconds.push_back(rig.StartDesigning());
+    }
+    std::ranges::sort(milliseconds);
+    return milliseconds[milliseconds.size() / 2];
+}
+
+/// Percent of one core while the car stands and nobody touches the screen, in real time.
+double IdleCpuPercent(AppRig& rig)
+{
+    rig.time.Advance(2);
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    rig.time.Advance(5);
+    return (CpuSeconds() - cpuBefore) / (static_cast<double>(wall.nsecsElapsed()) / 1e9) * 100;
+}
+
+/// From the 5th to the 50th round of opening a design, editing it and leaving, in percent of what the process held at
+/// the home screen after the 5th.
+double RoundsGrowthPercent(AppRig& rig)
+{
+    constexpr int Rounds = 50;
+    constexpr int Baseline = 5;
+    rig.time.SetPaced(false);
+    rig.Leave();
+    double atBaseline = 0;
+    for (int round = 1; round <= Rounds; ++round) {
+        rig.ChoosePredesign();
+        rig.StartDesigning();
+        rig.FinishDoor(round % 2 == 0 ? u"ST2"_s : u"ST3"_s);
+        rig.Leave();
+        if (round == Baseline)
+            atBaseline = ResidentMegabytes();
+    }
+    return (ResidentMegabytes() - atBaseline) / atBaseline * 100;
+}
+
+/// The design screen of the whole app. Limits: design_open_ms <= 1,000, idle_cpu_percent <= 5, rss_mb <= 500 and
+/// rss_growth_percent <= 5.
+void DesignScreen(benchmark::State& state)
+try {
+    AppRig rig;
+    rig.Start();
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.counters["design_open_ms"] = MedianOpening(rig);
+        state.counters["idle_cpu_percent"] = IdleCpuPercent(rig);
+        state.counters["rss_mb"] = ResidentMegabytes();
+        state.counters["rss_growth_percent"] = RoundsGrowthPercent(rig);
+    }
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+}
+BENCHMARK(DesignScreen)->Iterations(1);
+
+} // namespace
+} // namespace Helvard::Testing
