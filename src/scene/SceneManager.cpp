@@ -10,6 +10,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/device/Memory.h"
 #include "platform/graphics/Stage.h"
 #include "scene/SceneWatches.h"
 #include "scene/assembly/CarVisuals.h"
@@ -173,6 +174,7 @@ void SceneManager::Unload3DView()
     m_parts->visuals.Clear();
     m_parts->materials.CleanUp();
     AssetManager::Instance().CleanUp();
+    Device::ReturnFreeMemory();
     Log::Info(u"Cleared current 3D design"_s);
     StopFrameRateCheck();
 }

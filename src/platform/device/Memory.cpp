@@ -1,5 +1,9 @@
 #include "platform/device/Memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <limits>
 #include <string>
@@ -20,6 +24,13 @@ bool IsMemoryLow()
         figures.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return false;
+}
+
+void ReturnFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace Helvard::Device

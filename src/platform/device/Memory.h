@@ -5,4 +5,9 @@ namespace Helvard::Device {
 /// Whether less than a twentieth of the device's memory is still to be had; false where the system does not say.
 bool IsMemoryLow();
 
+/// Hands the free pages inside the heap back to the system, which the heap keeps otherwise. A car is freed in large
+/// blocks, and the next one never fits their holes exactly, so without this the process grew with every design opened.
+/// Takes milliseconds; does nothing where the allocator cannot.
+void ReturnFreeMemory();
+
 } // namespace Helvard::Device
