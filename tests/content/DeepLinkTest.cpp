@@ -57,6 +57,16 @@ protected:
         ASSERT_TRUE(rig->Start());
     }
 
+    /// Opens the edit link at start, with its model package held up by `fault`, and waits for the overlay of the wait.
+    void OpenEditLinkWhoseDownloadWaits(const Fault& fault)
+    {
+        backend.Inject(u"models_a"_s, fault);
+        rig->Onboard();
+        rig->receiver.Open(EditLink);
+        rig->Launch();
+        ASSERT_TRUE(rig->time.StepUntil([&] { return rig->overlays.IsShown(OverlayType::DesignViewTransition); }, 30));
+    }
+
     void ExpectFailure(const QString& link, LogLevel level, const QString& message)
     {
         SCOPED_TRACE(link.toStdString());
@@ -102,11 +112,7 @@ TEST_F(Links, AnEditLinkOpensACopyOfThePredesign)
 
 TEST_F(Links, TheDesignIsShownOnlyOnceTheDownloadsHaveFinished)
 {
-    backend.Inject(u"models_a"_s, Fault::Delay(60s));
-    rig->Onboard();
-    rig->receiver.Open(EditLink);
-    rig->Launch();
-    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->overlays.IsShown(OverlayType::DesignViewTransition); }, 30));
+    ASSERT_NO_FATAL_FAILURE(OpenEditLinkWhoseDownloadWaits(Fault::Delay(60s)));
     rig->time.Step(10);
     EXPECT_TRUE(IsIn(StateType::Home));
 
@@ -133,11 +139,7 @@ TEST_F(Links, AShareLinkWhosePackageWillNotComeWaitsWhereTheUserCanGoBack)
 
 TEST_F(Links, OneWhoseWaitForTheDownloadsIsLeftOpensNothingWhenTheyHaveFinished)
 {
-    backend.Inject(u"models_a"_s, Fault::Delay(3s));
-    rig->Onboard();
-    rig->receiver.Open(EditLink);
-    rig->Launch();
-    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->overlays.IsShown(OverlayType::DesignViewTransition); }, 30));
+    ASSERT_NO_FATAL_FAILURE(OpenEditLinkWhoseDownloadWaits(Fault::Delay(3s)));
 
     // What the overlay's way back does.
     rig->overlays.ToggleOverlay(OverlayType::DesignViewTransition, false);
