@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Helvard::Testing {
 namespace {
@@ -30,6 +31,13 @@ double ResidentMegabytes()
     return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
 }
 
+/// The middle of a few figures, which a single passing peak does not move.
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures[figures.size() / 2];
+}
+
 /// The first opening of a design in each of a few runs, whose content is cached but none of it loaded yet.
 double MedianOpening(AppRig& rig)
 {
@@ -42,8 +50,7 @@ double MedianOpening(AppRig& rig)
         rig.time.SetPaced(true);
         milliseconds.push_back(rig.StartDesigning());
     }
-    std::ranges::sort(milliseconds);
-    return milliseconds[milliseconds.size() / 2];
+    return Median(milliseconds);
 }
 
 /// Percent of one core while the car stands and nobody touches the screen, in real time.
@@ -58,23 +65,26 @@ double IdleCpuPercent(AppRig& rig)
 }
 
 /// From the 5th to the 50th round of opening a design, editing it and leaving, in percent of what the process held at
-/// the home screen after the 5th.
+/// the home screen after the 5th. What it holds at the home screen jumps by up to 15 MB from one round to the next and
+/// back, so each end is the median of five rounds: the 5th to the 9th, and the 46th to the 50th.
 double RoundsGrowthPercent(AppRig& rig)
 {
     constexpr int Rounds = 50;
     constexpr int Baseline = 5;
+    constexpr int Span = 5;
     rig.time.SetPaced(false);
     rig.Leave();
-    double atBaseline = 0;
+    std::vector<double> megabytes;
     for (int round = 1; round <= Rounds; ++round) {
         rig.ChoosePredesign();
         rig.StartDesigning();
         rig.FinishDoor(round % 2 == 0 ? u"ST2"_s : u"ST3"_s);
         rig.Leave();
-        if (round == Baseline)
-            atBaseline = ResidentMegabytes();
+        megabytes.push_back(ResidentMegabytes());
     }
-    return (ResidentMegabytes() - atBaseline) / atBaseline * 100;
+    const double atBaseline = Median({megabytes.begin() + Baseline - 1, megabytes.begin() + Baseline - 1 + Span});
+    const double atEnd = Median({megabytes.end() - Span, megabytes.end()});
+    return (atEnd - atBaseline) / atBaseline * 100;
 }
 
 /// The design screen of the whole app. Limits: design_open_ms <= 1,000, idle_cpu_percent <= 5, rss_mb <= 500 and
