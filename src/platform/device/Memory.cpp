@@ -33,4 +33,11 @@ void ReturnFreeMemory()
 #endif
 }
 
+void LimitHeapArenas()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 } // namespace Helvard::Device

@@ -2,6 +2,7 @@
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Guard.h"
+#include "platform/device/Memory.h"
 
 namespace Helvard::UI {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 /// Sets what Qt reads while its application object is being made.
 int& Prepared(int& argc)
 {
+    Device::LimitHeapArenas();
     Log::AdoptQtMessages();
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
