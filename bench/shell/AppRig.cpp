@@ -3,12 +3,11 @@
 #include "app/AppController.h"
 #include "app/services/OverlayController.h"
 #include "app/states/State.h"
-#include "content/downloads/AssetDownloadManager.h"
-#include "content/startup/SplashController.h"
 #include "platform/core/BackgroundWork.h"
-#include "platform/io/Preferences.h"
 #include "platform/ui/Window.h"
 #include "scene/SceneManager.h"
+#include "support/DesignSteps.h"
+#include "support/FirstSteps.h"
 
 #include <QElapsedTimer>
 
@@ -42,13 +41,7 @@ AppRig::AppRig()
 {
     m_options.dataFolder = temporary.filePath(u"data"_s);
     m_options.settings = backend.SettingsJson();
-    Preferences stored(m_options.dataFolder);
-    stored.SetString(u"current-country"_s, u"DEU"_s);
-    stored.SetString(u"current-language"_s, u"en"_s);
-    stored.SetString(u"current-role"_s, u"architect"_s);
-    stored.SetString(u"marine-role"_s, u"naval-architect"_s);
-    stored.SetInt(u"marine-mode"_s, 0);
-    stored.SetInt(u"legal-accepted"_s, 1);
+    RememberOnboarding(m_options.dataFolder, u"DEU"_s, u"en"_s);
 }
 
 void AppRig::Start()
@@ -56,21 +49,13 @@ void AppRig::Start()
     m_application.reset();
     m_application.emplace(m_options, time);
     ui.Open();
-    WaitForState(ui, StateType::Home);
-    ui.WaitUntil("the content", [] {
-        return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
-    });
-    // The local mode reports its downloads, over whatever is pressed next.
-    if (const QString dismiss = u"DownloadsFinished-toast/confirmButton"_s; ui.Shows(dismiss))
-        ui.Tap(dismiss);
+    WaitForHome(ui);
 }
 
 void AppRig::ChoosePredesign()
 {
     ui.Tap(u"newBuildingEntry"_s);
-    ui.Tap(u"altavo-500"_s);
-    ui.Tap(u"theme-nordic container/themeHeader"_s);
-    ui.Tap(u"tide button"_s);
+    Testing::ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"tide"_s);
     ui.WaitFor(u"startButton"_s);
 }
 
@@ -92,16 +77,10 @@ double AppRig::StartDesigning()
 
 void AppRig::FinishDoor(const QString& finishId)
 {
-    ui.Tap(u"designView/editButton"_s);
-    ui.Settle();
-    ui.Tap(u"editMenu/doorsButton"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
     ui.Tap(u"doorFinishes/%1 button"_s.arg(finishId));
     ui.WaitUntil("the new door", [] { return !SceneManager::Instance().UpdatingVisualization(); });
-    constexpr int DeepestEditor = 8;
-    for (int depth = 0; depth < DeepestEditor && AppController::Instance().IsStateEntered(StateType::EditPanel);
-         ++depth)
-        ui.PressBack();
-    ui.Settle();
+    CloseEditors(ui);
 }
 
 void AppRig::Leave()

@@ -58,6 +58,8 @@ QString GetExtraFinishTargetComponentType(const IDataContext& dataContext);
 std::optional<ExtraSelections<ComponentDataFinish>> TryAddExtraFinishSelections(const IDataContext& dataContext);
 std::optional<ExtraSelections<GenericComponent>> TryAddExtraFinishComponentSelections(const Product& product);
 
+/// The tab of the user's own finishes that a wall can take: those made from photos. A mixed finish is for floors.
+GenericComponent CustomWallMaterial(const IDataContext& dataContext);
 /// Copies of the materials that the wall can take, without transparent glass, then the user's own finishes.
 std::vector<GenericComponent> ArrangeMaterialCategories(const IDataContext& dataContext);
 MaterialValidity IsMaterialValid(const GenericComponent& material, const IDataContext& dataContext);

@@ -1,8 +1,8 @@
 #include "CarEditing.h"
-#include "DesignSteps.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/store/DataStore.h"
+#include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "DesignSteps.h"
 #include "XrJourney.h"
+#include "support/DesignSteps.h"
 
 #include "platform/device/stereo/HeadTracker.h"
 #include "platform/graphics/ShaderNames.h"

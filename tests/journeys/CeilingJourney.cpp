@@ -1,9 +1,9 @@
 #include "CarEditing.h"
-#include "DesignSteps.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
 

@@ -3,11 +3,11 @@
 #include "app/services/ToastController.h"
 #include "data/design/ContactData.h"
 #include "data/design/Design.h"
-#include "journeys/DesignSteps.h"
 #include "journeys/Journey.h"
 #include "platform/core/Json.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Scrolling.h"
+#include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
 

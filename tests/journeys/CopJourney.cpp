@@ -1,11 +1,11 @@
 #include "CarEditing.h"
-#include "DesignSteps.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "platform/ui/Items.h"
 #include "scene/camera/CameraController.h"
+#include "support/DesignSteps.h"
 #include "ui/editing/cop/SignalizationFamilySelectionView.h"
 
 #include <gmock/gmock.h>

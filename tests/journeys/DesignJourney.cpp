@@ -1,5 +1,5 @@
-#include "DesignSteps.h"
 #include "Journey.h"
+#include "support/DesignSteps.h"
 
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"

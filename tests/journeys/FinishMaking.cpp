@@ -1,11 +1,11 @@
 #include "FinishMaking.h"
 
-#include "DesignSteps.h"
 #include "app/services/ToastController.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "platform/io/Files.h"
+#include "support/DesignSteps.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,3 @@
-#include "DesignSteps.h"
 #include "FinishMaking.h"
 #include "app/persistence/DataPaths.h"
 #include "app/services/ToastController.h"
@@ -7,6 +6,7 @@
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "platform/ui/Items.h"
+#include "support/DesignSteps.h"
 #include "ui/toolkit/finishes/CategorizedFinishContainer.h"
 
 #include <QDir>

@@ -1,14 +1,13 @@
 #include "Journey.h"
 
+#include "support/FirstSteps.h"
+
 #include "app/services/OverlayController.h"
 #include "app/services/TransitionController.h"
 #include "app/states/State.h"
-#include "content/downloads/AssetDownloadManager.h"
-#include "content/startup/SplashController.h"
 #include "data/store/DataStore.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/device/DeepLinkReceiver.h"
-#include "platform/io/Preferences.h"
 #include "scene/SceneManager.h"
 
 #include <QDir>
@@ -57,23 +56,15 @@ void Journey::Start(const QByteArray& settings)
 void Journey::StartAtHome(const Onboarding& onboarding, const QByteArray& settings)
 {
     m_application.reset();
-    {
-        Preferences stored(options.dataFolder);
-        stored.SetString(u"current-country"_s, onboarding.country);
-        stored.SetString(u"current-language"_s, Language());
-        stored.SetString(u"current-role"_s, u"architect"_s);
-        stored.SetString(u"marine-role"_s, u"naval-architect"_s);
-        stored.SetInt(u"marine-mode"_s, onboarding.marine);
-        stored.SetInt(u"legal-accepted"_s, 1);
-    }
+    RememberOnboarding(options.dataFolder, onboarding.country, Language(), onboarding.marine);
     Start(settings);
-    WaitForHome();
+    WaitForHome(ui);
 }
 
 void Journey::Restart()
 {
     Start(m_settings);
-    WaitForHome();
+    WaitForHome(ui);
 }
 
 void Journey::OpenLink(const QString& link)
@@ -126,19 +117,6 @@ void Journey::Snap(const QString& name)
     const QString path = u"%1/%2-%3/%4.png"_s.arg(PictureFolder(), TourDevice(), Language(), name);
     QFileInfo(path).dir().mkpath(u"."_s);
     EXPECT_TRUE(ui.Screenshot().save(path));
-}
-
-void Journey::WaitForHome()
-{
-    WaitForState(StateType::Home);
-    ui.WaitUntil("the content", [] {
-        return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
-    });
-    if (ui.Shows(u"developmentLog"_s))
-        ui.Tap(u"developmentLog"_s);
-    // The local mode reports its downloads, over whatever the journey is about to press or look at.
-    if (const QString dismiss = u"DownloadsFinished-toast/confirmButton"_s; ui.Shows(dismiss))
-        ui.Tap(dismiss);
 }
 
 } // namespace Helvard::Testing

@@ -65,8 +65,6 @@ protected:
     UiDriver ui{time};
 
 private:
-    void WaitForHome();
-
     QByteArray m_settings = "{}";
     std::optional<Shell::Application> m_application;
 };

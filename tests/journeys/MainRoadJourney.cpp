@@ -1,6 +1,6 @@
-#include "DesignSteps.h"
-#include "FirstSteps.h"
 #include "WallEditing.h"
+#include "support/DesignSteps.h"
+#include "support/FirstSteps.h"
 
 #include "data/design/ComponentVisualization.h"
 #include "data/design/Design.h"

@@ -1,5 +1,5 @@
-#include "FirstSteps.h"
 #include "Journey.h"
+#include "support/FirstSteps.h"
 
 #include "platform/io/Preferences.h"
 #include "platform/ui/Screen.h"

@@ -1,5 +1,5 @@
 #include "CarEditing.h"
-#include "DesignSteps.h"
+#include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,3 @@
-#include "DesignSteps.h"
 #include "FinishMaking.h"
 #include "app/persistence/DataPaths.h"
 #include "app/services/ToastController.h"
@@ -7,6 +6,7 @@
 #include "data/materials/Texture.h"
 #include "data/store/DataStore.h"
 #include "platform/io/Files.h"
+#include "support/DesignSteps.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,5 +1,5 @@
-#include "FirstSteps.h"
 #include "Journey.h"
+#include "support/FirstSteps.h"
 
 #include "app/services/OverlayController.h"
 #include "content/downloads/AssetDownloadManager.h"

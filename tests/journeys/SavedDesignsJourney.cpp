@@ -1,6 +1,6 @@
 #include "Browser.h"
-#include "DesignSteps.h"
 #include "Journey.h"
+#include "support/DesignSteps.h"
 
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"

@@ -4,13 +4,13 @@
 #include "app/services/ToastController.h"
 #include "content/startup/SplashController.h"
 #include "data/store/DataStore.h"
-#include "journeys/DesignSteps.h"
-#include "journeys/FirstSteps.h"
 #include "journeys/Journey.h"
 #include "network/api/ApiRequest.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
+#include "support/DesignSteps.h"
+#include "support/FirstSteps.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,6 @@
 #include "app/views/StateActions.h"
 
 #include "app/AppController.h"
-#include "app/persistence/SaveController.h"
-#include "app/services/ToastController.h"
-#include "data/store/DataStore.h"
 
 namespace Helvard::UI::Actions {
 
@@ -23,15 +20,6 @@ void StateSwitchAction::SetState() const
                 u"Switch action with parent %1 to %2"_s.arg(ToString(pair->parentState), ToString(pair->targetState)));
             return app.SetState(pair->targetState);
         }
-    });
-}
-
-void SaveDesignAction::SaveCurrentDesign() const
-{
-    using namespace Controllers;
-    Guard([] {
-        if (!SaveController::SaveLocalDesign(Require(Data::DataStore::Instance().CurrentDesign(), "current design")))
-            ToastController::Instance().ShowToast(MessageId::GenericError);
     });
 }
 

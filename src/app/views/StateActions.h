@@ -47,14 +47,4 @@ private:
     QList<StateSwitchPair*> m_pairs;
 };
 
-/// Writes the current design under the id that it has.
-class SaveDesignAction : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    /// A failure is shown as a toast.
-    Q_INVOKABLE void SaveCurrentDesign() const;
-};
-
 } // namespace Helvard::UI::Actions

@@ -46,7 +46,8 @@ bool RemoveTransparentGlass(GenericComponent& material)
            }) > 0;
 }
 
-/// Mixed finishes are for floors.
+} // namespace
+
 GenericComponent CustomWallMaterial(const IDataContext& dataContext)
 {
     GenericComponent material = GenericComponent::GetCustomMaterialComponent();
@@ -56,8 +57,6 @@ GenericComponent CustomWallMaterial(const IDataContext& dataContext)
     }
     return material;
 }
-
-} // namespace
 
 QString GetExtraFinishTargetComponentType(const IDataContext& dataContext)
 {

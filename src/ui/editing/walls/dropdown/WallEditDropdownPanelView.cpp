@@ -6,7 +6,6 @@
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
 #include "platform/ui/Items.h"
-#include "scene/SceneManager.h"
 #include "ui/editing/common/CustomFinishRemoval.h"
 #include "ui/editing/walls/WallChanges.h"
 #include "ui/editing/walls/WallNavigation.h"
@@ -29,21 +28,6 @@ void WallEditDropdownPanelView::OnCreate()
     Connect(m_finishRemovalPrompt, &GenericConfirmationPrompt::OnOption2Pressed, this, &Self::RemoveCancel);
 }
 
-Data::IDataContext& WallEditDropdownPanelView::DataContext() const
-{
-    return Require(m_dataContext, "data context");
-}
-
-Data::Product& WallEditDropdownPanelView::Product() const
-{
-    return Require(DataContext().SelectedProduct(), "product");
-}
-
-Data::Design& WallEditDropdownPanelView::Design() const
-{
-    return Require(DataContext().CurrentDesign(), "design");
-}
-
 const QString& WallEditDropdownPanelView::Wall() const
 {
     return DataContext().SelectedComponentType();
@@ -56,13 +40,12 @@ QStringList WallEditDropdownPanelView::SelectedPanels() const
 
 QString WallEditDropdownPanelView::SelectedFinish() const
 {
-    return WallChanges::FinishOf(Design(), Wall(), SelectedPanels());
+    return WallChanges::FinishOf(CurrentDesign(), Wall(), SelectedPanels());
 }
 
 void WallEditDropdownPanelView::Enable(Data::IDataContext& dataContext)
 {
-    ViewBehaviour::Enable(dataContext);
-    m_dataContext = &dataContext;
+    DesignEditView::Enable(dataContext);
     EnsureWallIsSelected(dataContext);
 
     PopulateDropdownElementContainer();
@@ -75,24 +58,19 @@ void WallEditDropdownPanelView::Enable(Data::IDataContext& dataContext)
     const bool finishReplaced = FocusOnCurrentFinish();
     const bool listReplaced = m_extras->FocusOnCurrentExtraFinish();
     if (finishReplaced || listReplaced)
-        SceneManager::Instance().UpdateState(false);
+        RebuildCar();
 }
 
 void WallEditDropdownPanelView::Disable()
 {
-    ViewBehaviour::Disable();
+    DesignEditView::Disable();
     m_finishRemovalPrompt->HidePrompt();
     m_accordion->Clear();
 }
 
-void WallEditDropdownPanelView::BackButtonPressed()
-{
-    AppController::Instance().SetPreviousUserState();
-}
-
 void WallEditDropdownPanelView::OnBackPressed()
 {
-    LeaveWallEditor(Product());
+    LeaveWallEditor(SelectedProduct());
 }
 
 void WallEditDropdownPanelView::OnCustomImportPressed()
@@ -104,11 +82,11 @@ void WallEditDropdownPanelView::OnCustomImportPressed()
 void WallEditDropdownPanelView::PopulateDropdownElementContainer()
 {
     std::vector<Data::GenericComponent> materials = WallRules::ArrangeMaterialCategories(DataContext());
-    const QString current = WallChanges::FinishOf(Design(), Wall(), {});
+    const QString current = WallChanges::FinishOf(CurrentDesign(), Wall(), {});
     for (Data::GenericComponent& material : materials)
         WallRules::FilterFinishes(DataContext(), Wall(), material, current.isEmpty() ? NoFinish : current);
 
-    m_accordion->Populate(materials, Product());
+    m_accordion->Populate(materials, SelectedProduct());
     m_extras->Populate(*m_accordion, DataContext());
     Log::Info(u"Created expanders for %1 materials"_s.arg(materials.size()));
 }
@@ -125,7 +103,7 @@ void WallEditDropdownPanelView::ShowExtraFeature()
     if (feature == Paneling)
         InitializePanelingOptionContainer();
     else if (feature == DecoPackage)
-        m_decoPackages->Initialize(Product().componentsData.walls.decorativeGlass);
+        m_decoPackages->Initialize(SelectedProduct().componentsData.walls.decorativeGlass);
     LayOutNow(*this);
 }
 
@@ -136,7 +114,7 @@ void WallEditDropdownPanelView::InitializePanelingOptionContainer()
         return;
     m_paneling->SetActive(true);
     m_paneling->InitializeButtonChoices(WallRules::GetWallPanelOptions(DataContext()), panelCount);
-    m_paneling->SetPanelState(WallChanges::HasPanels(Design(), Wall()), true, true);
+    m_paneling->SetPanelState(WallChanges::HasPanels(CurrentDesign(), Wall()), true, true);
 }
 
 bool WallEditDropdownPanelView::FocusOnCurrentFinish()
@@ -159,7 +137,7 @@ bool WallEditDropdownPanelView::FocusOnCurrentFinish()
 void WallEditDropdownPanelView::OnRegularFinishSelected(const QString& finishId)
 {
     ApplyFinish(finishId);
-    SceneManager::Instance().UpdateState(false);
+    RebuildCar();
 }
 
 void WallEditDropdownPanelView::ApplyFinish(const QString& finishId)
@@ -170,7 +148,7 @@ void WallEditDropdownPanelView::ApplyFinish(const QString& finishId)
 
     if (const WallPanelSelection selection = m_paneling->CurrentPanelSelection();
         selection == WallPanelSelection::Undivided)
-        WallChanges::FinishWalls(Design(), walls, finishId);
+        WallChanges::FinishWalls(CurrentDesign(), walls, finishId);
     else
         ApplyFinishToPanels(selection, finishId);
     m_extras->UpdateExtraComponentContainer();
@@ -182,16 +160,16 @@ void WallEditDropdownPanelView::ApplyFinishToPanels(WallPanelSelection selection
     const QStringList panels = WallRules::GetPartIdsForWall(DataContext(), selection);
     Log::Info(u"With selection %1 applying finish to %2"_s.arg(WallRules::ToString(selection), panels.join(u", ")));
     if (selection == WallPanelSelection::Undivided)
-        WallChanges::FinishWalls(Design(), {Wall()}, finishId);
+        WallChanges::FinishWalls(CurrentDesign(), {Wall()}, finishId);
     else
-        WallChanges::FinishPanels(Design(), Wall(), panels, finishId);
+        WallChanges::FinishPanels(CurrentDesign(), Wall(), panels, finishId);
 }
 
 void WallEditDropdownPanelView::OnPanelingStatusChange(bool on)
 {
     Log::Info(u"Paneling status change to "_s + (on ? u"on"_s : u"off"_s));
     ApplyFinishToPanels(on ? WallPanelSelection::All : WallPanelSelection::Undivided, SelectedFinish());
-    SceneManager::Instance().UpdateState(false);
+    RebuildCar();
 }
 
 void WallEditDropdownPanelView::OnPanelSelectionChange(WallPanelSelection selection)
@@ -204,11 +182,11 @@ void WallEditDropdownPanelView::OnPanelSelectionChange(WallPanelSelection select
 
 void WallEditDropdownPanelView::OnDecoPackageSelectionChange(const Data::GenericComponent& package)
 {
-    WallChanges::SetDecoPackage(Design(), package.id);
+    WallChanges::SetDecoPackage(CurrentDesign(), package.id);
     PopulateDropdownElementContainer();
     FocusOnCurrentFinish();
     m_extras->FocusOnCurrentExtraFinish();
-    SceneManager::Instance().UpdateState(false);
+    RebuildCar();
 }
 
 void WallEditDropdownPanelView::ShowRemovePrompt(const QString& finishId, FinishButton* targetButton)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/ViewBehaviour.h"
+#include "ui/editing/common/DesignEditView.h"
 #include "ui/editing/walls/dropdown/WallExtraChoices.h"
 #include "ui/editing/walls/dropdown/WallFinishAccordion.h"
 #include "ui/editing/walls/selectors/DecoPanelingButtonContainer.h"
@@ -11,7 +11,7 @@ namespace Helvard::UI {
 
 /// The wall editor that lists its finishes in an accordion, beside the wall's paneling or deco package. It edits the
 /// selected component type, and whatever it offers comes from `UiRules::Wall`.
-class WallEditDropdownPanelView : public ViewBehaviour {
+class WallEditDropdownPanelView : public DesignEditView {
     Q_OBJECT
     QML_NAMED_ELEMENT(WallEditDropdownPanelViewBase)
     Q_PROPERTY(QString titleText MEMBER m_titleText NOTIFY titleTextChanged)
@@ -22,13 +22,12 @@ class WallEditDropdownPanelView : public ViewBehaviour {
     Q_PROPERTY(Helvard::UI::GenericConfirmationPrompt* finishRemovalPrompt MEMBER m_finishRemovalPrompt)
 
 public:
-    using ViewBehaviour::Enable;
-    using ViewBehaviour::ViewBehaviour;
+    using DesignEditView::DesignEditView;
+    using DesignEditView::Enable;
 
     /// A wall whose finish is not on offer gets the first that is.
     void Enable(Data::IDataContext& dataContext) override;
     void Disable() override;
-    void BackButtonPressed() override;
 
     /// The back button on the screen, which leads up rather than back.
     Q_INVOKABLE void OnBackPressed();
@@ -42,9 +41,6 @@ protected:
     void OnCreate() override;
 
 private:
-    Data::IDataContext& DataContext() const;
-    Data::Product& Product() const;
-    Data::Design& Design() const;
     const QString& Wall() const;
     /// The part types that a pick goes to; none for the whole wall.
     QStringList SelectedPanels() const;
@@ -72,7 +68,6 @@ private:
     WallPanelingButtonContainer* m_paneling = nullptr;
     DecoPanelingButtonContainer* m_decoPackages = nullptr;
     GenericConfirmationPrompt* m_finishRemovalPrompt = nullptr;
-    Data::IDataContext* m_dataContext = nullptr;
     QString m_titleText;
 };
 

@@ -51,16 +51,6 @@ void SplitDecorativeGlass(WallTabContents& contents)
     });
 }
 
-GenericComponent PhotoFinishes(const IDataContext& dataContext)
-{
-    GenericComponent material = GenericComponent::GetCustomMaterialComponent();
-    for (const auto& [id, finish] : dataContext.CustomFinishes()) {
-        if (!finish->mixed)
-            material.finishes.push_back(ComponentDataFinish::FromFinish(*finish));
-    }
-    return material;
-}
-
 } // namespace
 
 WallTabContents WallTabContents::For(const IDataContext& dataContext, bool useDecoPackage)
@@ -70,7 +60,7 @@ WallTabContents WallTabContents::For(const IDataContext& dataContext, bool useDe
 
     WallTabContents contents;
     contents.materials = Require(dataContext.SelectedProduct(), "product").componentsData.walls.materials;
-    contents.custom = PhotoFinishes(dataContext);
+    contents.custom = UiRules::Wall::CustomWallMaterial(dataContext);
     for (GenericComponent& material : contents.materials)
         UiRules::Wall::FilterFinishes(dataContext, wall, material, WallChanges::FinishOf(design, wall, {}));
     if (DataConstants::CarShape::ENAShapes().HasShape(design))

@@ -1,4 +1,4 @@
-#include "DesignSteps.h"
+#include "support/DesignSteps.h"
 
 #include "app/AppController.h"
 

@@ -7,6 +7,13 @@
 
 namespace Helvard::Testing {
 
+/// Writes into the data folder what an earlier run's onboarding leaves there, so that the next start opens the home
+/// screen: an architect, or a naval architect in the marine market, in `country` (ISO alpha-3) who reads `language`.
+void RememberOnboarding(const QString& dataFolder, const QString& country, const QString& language,
+                        bool marine = false);
+/// Waits for the home screen and the content, and puts away what the local mode shows over them.
+void WaitForHome(UiDriver& ui);
+
 /// From the market screen to the home screen, as an architect in a country of Europe.
 void Onboard(UiDriver& ui, const QString& language = u"en"_s, const QString& country = u"Germany"_s);
 /// From the market screen to the home screen of the marine market.
