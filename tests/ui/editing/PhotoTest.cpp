@@ -82,6 +82,33 @@ TEST_F(Photo, AFileThatIsNoWholePictureIsRefused)
     EXPECT_TRUE(LoadPhoto(platform.temporary.path()).isNull());
 }
 
+TEST_F(Photo, AThumbnailJustCoversItsSquareUprightAndIsReadOnlyFromAWholePicture)
+{
+    const auto thumbnail = [&](const QByteArray& bytes, int side) {
+        const QString path = platform.temporary.filePath(u"thumbnail.jpg"_s);
+        EXPECT_TRUE(Files::Write(path, bytes));
+        return LoadThumbnail(path, side);
+    };
+    EXPECT_EQ(thumbnail(Encoded("JPEG"), 8).size(), QSize(16, 8));
+    EXPECT_EQ(thumbnail(Encoded("PNG"), 8).size(), QSize(16, 8));
+    EXPECT_EQ(thumbnail(Encoded("PNG"), 100).size(), QSize(64, 32)) << "never larger than the picture";
+
+    const QImage halves = thumbnail(Encoded("PNG"), 16);
+    EXPECT_GT(qGray(halves.pixel(2, 8)), 240);
+    EXPECT_LT(qGray(halves.pixel(29, 8)), 15);
+    const QByteArray quarterTurnClockwise =
+        QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008 0001 011200030000000100060000 00000000");
+    const QImage turned = thumbnail(Encoded("JPEG").insert(2, quarterTurnClockwise), 16);
+    ASSERT_EQ(turned.size(), QSize(16, 32));
+    EXPECT_GT(qGray(turned.pixel(8, 2)), 240);
+    EXPECT_LT(qGray(turned.pixel(8, 29)), 15);
+
+    const QByteArray jpeg = Encoded("JPEG");
+    EXPECT_TRUE(thumbnail("no picture", 8).isNull());
+    EXPECT_TRUE(thumbnail(jpeg.chopped(8), 8).isNull()) << "what the photo screens would refuse";
+    EXPECT_TRUE(LoadThumbnail(platform.temporary.path(), 8).isNull());
+}
+
 TEST_F(Photo, TurnsClockwiseByTheAngleOfTheCamera)
 {
     const auto cornersAt = [](int degrees) {

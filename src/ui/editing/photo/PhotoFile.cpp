@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace Helvard::UI {
 
 namespace {
@@ -31,7 +33,8 @@ bool IsWholeJpeg(const QByteArray& file)
     return false;
 }
 
-QImage Decode(QByteArray file)
+/// With a `side` of 0, at the full size.
+QImage Decode(QByteArray file, int side)
 {
     QBuffer buffer(&file);
     QImageReader reader(&buffer);
@@ -42,25 +45,44 @@ QImage Decode(QByteArray file)
     if (size.isEmpty() || qint64{size.width()} * size.height() > MostPixels)
         return {};
 
+    const QSize covering = size.scaled(side, side, Qt::KeepAspectRatioByExpanding).expandedTo({1, 1});
+    const bool shrinks = side > 0 && covering.width() < size.width();
+    // The JPEG decoder leaves out the detail that the smaller picture cannot show, instead of making it first.
+    if (shrinks && reader.format() == "jpeg") {
+        reader.setScaledSize(covering);
+        return reader.read();
+    }
     // The reader's own limit, which holds for the whole process, covers only what it has to allocate itself.
     QImage photo(size, reader.imageFormat());
-    return reader.read(&photo) ? photo : QImage();
+    if (!reader.read(&photo))
+        return {};
+    return shrinks ? photo.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation) : photo;
 }
 
-} // namespace
-
-QImage LoadPhoto(const QString& path)
+QImage Read(const QString& path, int side)
 {
     QFile file(path);
     // Pipes and devices have no size, and opening one may block.
     if (file.size() == 0 || file.size() > MostBytes || !file.open(QFile::ReadOnly))
         return {};
 
-    QImage photo = Decode(file.readAll());
+    QImage photo = Decode(file.readAll(), side);
     photo.convertTo(QImage::Format_RGB32);
     if (photo.colorSpace().isValid())
         photo.convertToColorSpace(QColorSpace::SRgb);
     return photo;
+}
+
+} // namespace
+
+QImage LoadPhoto(const QString& path)
+{
+    return Read(path, 0);
+}
+
+QImage LoadThumbnail(const QString& path, int side)
+{
+    return Read(path, std::max(side, 1));
 }
 
 } // namespace Helvard::UI

@@ -10,4 +10,9 @@ namespace Helvard::UI {
 /// Safe on a worker thread.
 QImage LoadPhoto(const QString& path);
 
+/// The picture that `LoadPhoto` would read, scaled down, never up, until it just covers a square of `side` pixels.
+/// A JPEG is decoded at about that size, so that a large photo costs little memory and time. Null where `LoadPhoto`
+/// is. Safe on a worker thread.
+QImage LoadThumbnail(const QString& path, int side);
+
 } // namespace Helvard::UI
