@@ -88,9 +88,7 @@ void FinishMaking::StartPhotoFinish()
 void FinishMaking::PickFromGallery(const QString& name)
 {
     ui.Tap(u"photoSource/galleryButton"_s);
-    ui.WaitFor(name);
-    ui.Tap(name);
-    ui.Tap(u"Open"_s);
+    ui.Tap(u"gallery/"_s + name);
     ui.WaitUntil("the picture", [&] { return ui.Shows(u"photoCrop"_s) || ui.Shows(u"photoSource/loadError"_s); });
 }
 

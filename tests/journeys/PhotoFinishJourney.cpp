@@ -6,7 +6,9 @@
 #include "data/materials/Texture.h"
 #include "data/store/DataStore.h"
 #include "platform/io/Files.h"
+#include "platform/ui/Items.h"
 #include "support/DesignSteps.h"
+#include "ui/editing/photo/GalleryThumbnail.h"
 
 #include <QDir>
 #include <QPainter>
@@ -243,11 +245,12 @@ TEST_F(PhotoFinish, WithoutACameraOrAPictureTheUserIsToldAndCanGoOn)
     ui.Tap(u"photoCamera/backButton"_s);
 
     ui.Tap(u"photoSource/galleryButton"_s);
-    ui.WaitFor(Photo);
+    ui.WaitFor(u"gallery/"_s + Photo);
     ui.PressBack();
     ui.Settle();
     EXPECT_TRUE(log.Has(LogLevel::Log, u"No path returned"_s));
     ASSERT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+    EXPECT_FALSE(ui.Shows(u"gallery"_s));
 
     PickFromGallery(u"notes.jpg"_s);
     EXPECT_TRUE(log.Has(LogLevel::Error, u"Could not load picture "_s + InGallery(u"notes.jpg"_s)));
@@ -260,6 +263,75 @@ TEST_F(PhotoFinish, WithoutACameraOrAPictureTheUserIsToldAndCanGoOn)
     EXPECT_EQ(FloorFinish(), id);
     const QImage stored(Controllers::DataPaths::CustomTextureDirectory() + u"/%1.png"_s.arg(id));
     EXPECT_EQ(std::max(stored.width(), stored.height()), 2048);
+}
+
+TEST_F(PhotoFinish, TheGalleryShowsPicturesNewestFirstAndLeadsIntoSubFoldersAndBackOut)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto put = [&](const QString& name, const QImage& picture, int hoursOld) {
+        ASSERT_TRUE(picture.save(InGallery(name), "PNG"));
+        QFile file(InGallery(name));
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-3600 * hoursOld), QFile::FileModificationTime));
+    };
+    ASSERT_TRUE(QDir().mkpath(InGallery(u"Holidays/Empty"_s)));
+    put(Photo, Quarters(), 3);
+    put(u"waves.JPG"_s, Quarters(), 1);
+    put(u"Holidays/beach.jpeg"_s, Quarters(), 2);
+    ASSERT_TRUE(Files::Write(InGallery(u"notes.txt"_s), "no picture"));
+    ASSERT_TRUE(Files::Write(InGallery(u"notes.png"_s), "no picture"));
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditFloor();
+    StartPhotoFinish();
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    ui.WaitFor(u"gallery/"_s + Photo);
+    const auto place = [&](const QString& name) {
+        const QPointF centre = UiDriver::CentreOf(ui.Find(u"gallery/"_s + name));
+        return std::pair(qRound(centre.y()), qRound(centre.x()));
+    };
+    EXPECT_LT(place(u"Holidays"_s), place(u"notes.png"_s)) << "folders come first";
+    EXPECT_LT(place(u"waves.JPG"_s), place(Photo)) << "the newest picture comes first, whatever the case of its name";
+    EXPECT_FALSE(ui.Shows(u"gallery/notes.txt"_s));
+    const auto canGoUp = [&] { return ui.Find(u"gallery/upButton"_s).property("available").toBool(); };
+    EXPECT_FALSE(canGoUp()) << "nothing above the pictures folder";
+    const auto thumbnailOf = [&](const QString& name) {
+        const auto& thumbnail = UI::FindItem<UI::GalleryThumbnail>(ui.Find(u"gallery/"_s + name));
+        ui.WaitUntil("the thumbnail", [&] { return thumbnail.IsReady(); });
+        return thumbnail.Image();
+    };
+    EXPECT_EQ(thumbnailOf(Photo).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(thumbnailOf(u"notes.png"_s).isNull()) << "its tile shows the placeholder";
+
+    ui.Tap(u"gallery/Holidays"_s);
+    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text"), u"Holidays"_s);
+    ui.WaitFor(u"gallery/beach.jpeg"_s);
+    EXPECT_FALSE(ui.Shows(u"gallery/"_s + Photo));
+    ui.Tap(u"gallery/Empty"_s);
+    ui.WaitFor(u"gallery/noPictures"_s);
+    ui.Tap(u"gallery/upButton"_s);
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice) << "the back key closes only the gallery";
+    EXPECT_FALSE(ui.Shows(u"gallery"_s));
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    EXPECT_FALSE(canGoUp()) << "it opens on the pictures folder again";
+    ui.Tap(u"gallery/Holidays"_s);
+    ui.Tap(u"gallery/upButton"_s);
+    EXPECT_FALSE(canGoUp());
+    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text"), u"Pictures"_s);
+    ui.Tap(u"gallery/Holidays"_s);
+    ui.Tap(u"gallery/backButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+    EXPECT_FALSE(ui.Shows(u"gallery"_s));
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    ui.Tap(u"gallery/Holidays"_s);
+    ui.Tap(u"gallery/beach.jpeg"_s);
+    WaitForState(StateType::CustomMaterialCroppingState);
+    EXPECT_TRUE(log.Has(LogLevel::Log, u"User selected "_s + InGallery(u"Holidays/beach.jpeg"_s)));
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 class PhotoFinishTour : public PhotoFinish {
@@ -285,13 +357,19 @@ protected:
 TEST_F(PhotoFinishTour, EveryStep)
 {
     ASSERT_TRUE(Brickwork().save(InGallery(Photo)));
+    ASSERT_TRUE(Quarters().save(InGallery(u"quarters.jpg"_s)));
+    ASSERT_TRUE(Files::Write(InGallery(u"notes.jpg"_s), "not a picture"));
+    ASSERT_TRUE(QDir().mkpath(InGallery(u"Samples"_s)));
     Open(Dropdown, u"altavo-500"_s, Fjord);
     EditWall(u'C');
     StartPhotoFinish();
     Snap(u"photo-source"_s);
     ui.Tap(u"photoSource/galleryButton"_s);
-    ui.WaitFor(Photo);
+    ui.WaitFor(u"gallery/"_s + Photo);
     Snap(u"photo-gallery"_s);
+    ui.Tap(u"gallery/Samples"_s);
+    ui.WaitFor(u"gallery/noPictures"_s);
+    Snap(u"photo-gallery-empty"_s);
     ui.PressBack();
     ui.Tap(u"photoSource/cameraButton"_s);
     Snap(u"photo-camera"_s);

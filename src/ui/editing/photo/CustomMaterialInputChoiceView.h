@@ -11,7 +11,7 @@ class CustomMaterialInputChoiceView : public PhotoStepView {
     Q_OBJECT
     QML_NAMED_ELEMENT(CustomMaterialInputChoiceViewBase)
     Q_PROPERTY(QUrl galleryFolder READ GalleryFolder CONSTANT)
-    /// The system's file picker is open.
+    /// The gallery picker is open over the screen.
     Q_PROPERTY(bool picking READ IsPicking NOTIFY statusChanged)
     Q_PROPERTY(bool loading READ IsLoading NOTIFY statusChanged)
     /// The last pick could not be read.

@@ -8,8 +8,6 @@ CustomMaterialInputChoiceViewBase {
     objectName: "photoSource"
     topBar: frame.topBar
 
-    onStatusChanged: if (picking) gallery.open()
-
     EditPanelFrame {
         id: frame
 
@@ -52,22 +50,18 @@ CustomMaterialInputChoiceViewBase {
             }
         }
     }
-    // Loaded by its address on first use, so that starting the app does not load the dialogs' module.
+    // Made afresh for each pick, so that it lists the folder as it is now, and lets go of the thumbnails afterwards.
     Loader {
-        id: gallery
+        active: view.picking
+        anchors.fill: parent
 
-        // The picker's type is known only once it has been loaded.
-        // qmllint disable type
-        function open() { active = true; item.open(view.galleryFolder) }
-        // qmllint enable type
+        // The screen is made in a context of its own, so its template cannot be bound to this file.
+        // qmllint disable unqualified
+        sourceComponent: GalleryPicker {
+            folder: view.galleryFolder
 
-        active: false
-        source: "GalleryPicker.qml"
-        visible: view.picking
-    }
-    Connections {
-        function onAnswered(file: url) { view.PicturePicked(file) }
-
-        target: gallery.item
+            onAnswered: file => view.PicturePicked(file)
+        }
+        // qmllint enable unqualified
     }
 }

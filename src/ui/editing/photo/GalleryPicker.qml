@@ -1,24 +1,174 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
+import Qt.labs.folderlistmodel
+import Helvard.Toolkit
+import Helvard.Editing
 
-// The system's file picker, for one picture. Hiding this item closes it.
-Item {
+// The device's pictures, as a whole screen: the sub-folders and the JPEG and PNG files of `folder`, newest first.
+// A tap opens a sub-folder or answers a picture. The user may go back up as far as `folder`, not above it.
+AppPage {
     id: picker
+
+    readonly property bool atTop: String(picker.shown) === String(picker.folder)
+    required property url folder
+    // The model tells too late, or not at all, which folder it shows.
+    property url shown: picker.folder
 
     // The address is empty when the user has cancelled.
     signal answered(url file)
 
-    function open(folder: url) { dialog.currentFolder = folder; dialog.open() }
+    objectName: "gallery"
+    title: qsTrId("ui-photo-gallery-title")
 
-    onVisibleChanged: if (!visible) dialog.close()
+    onBack: picker.answered("")
 
-    FileDialog {
-        id: dialog
+    FolderListModel {
+        id: folders
 
-        nameFilters: [qsTrId("ui-photo-gallery-filter") + " (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"]
-        title: qsTrId("ui-photo-gallery-title")
+        caseSensitive: false
+        folder: picker.shown
+        nameFilters: ["*.jpg", "*.jpeg", "*.png"]
+        showDirsFirst: true
+        sortField: FolderListModel.Time
+    }
+    Item {
+        id: place
 
-        onAccepted: picker.answered(selectedFile)
-        onRejected: picker.answered("")
+        height: Theme.barHeight
+        width: parent.width
+
+        IconButton {
+            id: upButton
+
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow-90deg-up"
+            iconSize: 16
+            interactable: !picker.atTop
+            objectName: "upButton"
+            text: qsTrId("ui-photo-gallery-up")
+            x: Theme.halfGap
+
+            onClicked: picker.shown = folders.parentFolder
+        }
+        BodyText {
+            anchors.left: upButton.right
+            anchors.leftMargin: Theme.halfGap
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            anchors.verticalCenter: parent.verticalCenter
+            font.weight: Font.Medium
+            objectName: "folderName"
+            text: decodeURIComponent(String(picker.shown).split("/").pop())
+            wrapMode: Text.NoWrap
+        }
+        Divider {
+            anchors.bottom: parent.bottom
+        }
+    }
+    GridView {
+        id: grid
+
+        readonly property int columns: Math.max(3, Math.floor((width - leftMargin - rightMargin) / 128))
+
+        anchors.bottom: parent.bottom
+        anchors.top: place.bottom
+        boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: Theme.wideMargin
+        cellHeight: cellWidth
+        cellWidth: Math.floor((width - leftMargin - rightMargin) / columns)
+        clip: true
+        leftMargin: Theme.halfGap
+        model: folders
+        pixelAligned: true
+        rightMargin: Theme.halfGap
+        topMargin: Theme.halfGap
+        width: parent.width
+
+        delegate: Item {
+            id: cell
+
+            required property string fileName
+            required property bool fileIsDir
+            required property string filePath
+            required property url fileUrl
+
+            height: grid.cellHeight
+            width: grid.cellWidth
+
+            Pressable {
+                id: tile
+
+                Accessible.name: cell.fileName
+                Accessible.role: Accessible.Button
+                anchors.fill: parent
+                anchors.margins: Theme.halfGap / 2
+                objectName: cell.fileName
+
+                onClicked: cell.fileIsDir ? picker.shown = cell.fileUrl : picker.answered(cell.fileUrl)
+
+                Rectangle {
+                    anchors.fill: parent
+                    border.color: Theme.line
+                    border.width: cell.fileIsDir ? 1 : 0
+                    color: tile.pressed ? Theme.pressed : cell.fileIsDir ? Theme.card : Theme.sunken
+                    radius: Theme.smallRadius
+                }
+                GalleryThumbnail {
+                    id: thumbnail
+
+                    active: !cell.fileIsDir
+                    anchors.fill: parent
+                    path: cell.filePath
+
+                    Picture {
+                        anchors.fill: parent
+                        image: thumbnail.image
+                        opacity: tile.pressed ? 0.7 : 1
+                        visible: thumbnail.ready
+                    }
+                }
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.halfGap
+                    visible: cell.fileIsDir
+                    width: parent.width - 2 * Theme.gap
+
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: Theme.accent
+                        name: "folder2"
+                        size: 28
+                    }
+                    CaptionText {
+                        color: Theme.text
+                        horizontalAlignment: Text.AlignHCenter
+                        maximumLineCount: 2
+                        text: cell.fileName
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            color: Theme.softOutline
+            height: grid.height * grid.visibleArea.heightRatio
+            opacity: grid.moving ? 1 : 0.5
+            parent: grid
+            radius: 2
+            visible: grid.contentHeight > grid.height + 1
+            width: 3
+            x: grid.width - 6
+            y: grid.height * grid.visibleArea.yPosition
+        }
+    }
+    EmptyState {
+        anchors.verticalCenter: grid.verticalCenter
+        icon: "images"
+        message: qsTrId("ui-photo-gallery-empty-message")
+        objectName: "noPictures"
+        title: qsTrId("ui-photo-gallery-empty")
+        visible: folders.status === FolderListModel.Ready && folders.count === 0
     }
 }
