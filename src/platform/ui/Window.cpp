@@ -15,11 +15,6 @@ Window::Window(QSize size)
 
 Window::~Window()
 {
-    // Qt leaves the popups of its own dialogs to the window, and they need the overlay, which is one of the items.
-    for (QObject* child : QObjectList(children())) {
-        if (child->inherits("QQuickPopup"))
-            delete child;
-    }
     // The items go while the engine that made them is still there.
     qDeleteAll(contentItem()->findChildren<QQuickItem*>(Qt::FindDirectChildrenOnly));
 }
