@@ -293,8 +293,8 @@ TEST_F(PhotoFinish, TheGalleryShowsPicturesNewestFirstAndLeadsIntoSubFoldersAndB
     EXPECT_LT(place(u"Holidays"_s), place(u"notes.png"_s)) << "folders come first";
     EXPECT_LT(place(u"waves.JPG"_s), place(Photo)) << "the newest picture comes first, whatever the case of its name";
     EXPECT_FALSE(ui.Shows(u"gallery/notes.txt"_s));
-    const auto canGoUp = [&] { return ui.Find(u"gallery/upButton"_s).property("available").toBool(); };
-    EXPECT_FALSE(canGoUp()) << "nothing above the pictures folder";
+    const auto folder = [&] { return ui.Find(u"gallery/folderName"_s).property("text").toString(); };
+    EXPECT_EQ(folder(), u"Pictures"_s);
     const auto thumbnailOf = [&](const QString& name) {
         const auto& thumbnail = UI::FindItem<UI::GalleryThumbnail>(ui.Find(u"gallery/"_s + name));
         ui.WaitUntil("the thumbnail", [&] { return thumbnail.IsReady(); });
@@ -304,24 +304,26 @@ TEST_F(PhotoFinish, TheGalleryShowsPicturesNewestFirstAndLeadsIntoSubFoldersAndB
     EXPECT_TRUE(thumbnailOf(u"notes.png"_s).isNull()) << "its tile shows the placeholder";
 
     ui.Tap(u"gallery/Holidays"_s);
-    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text"), u"Holidays"_s);
+    EXPECT_EQ(folder(), u"Holidays"_s);
     ui.WaitFor(u"gallery/beach.jpeg"_s);
     EXPECT_FALSE(ui.Shows(u"gallery/"_s + Photo));
     ui.Tap(u"gallery/Empty"_s);
     ui.WaitFor(u"gallery/noPictures"_s);
-    ui.Tap(u"gallery/upButton"_s);
+    ui.PressBack();
+    ui.WaitFor(u"gallery/beach.jpeg"_s);
+    EXPECT_EQ(folder(), u"Holidays"_s) << "the back key leads up one folder";
+    ui.Tap(u"gallery/backButton"_s);
+    ui.WaitFor(u"gallery/"_s + Photo);
+    EXPECT_EQ(folder(), u"Pictures"_s) << "and so does the back button";
     ui.PressBack();
     ui.Settle();
-    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice) << "the back key closes only the gallery";
+    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice)
+        << "at the top the back key closes only the gallery";
     EXPECT_FALSE(ui.Shows(u"gallery"_s));
 
     ui.Tap(u"photoSource/galleryButton"_s);
-    EXPECT_FALSE(canGoUp()) << "it opens on the pictures folder again";
-    ui.Tap(u"gallery/Holidays"_s);
-    ui.Tap(u"gallery/upButton"_s);
-    EXPECT_FALSE(canGoUp());
-    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text"), u"Pictures"_s);
-    ui.Tap(u"gallery/Holidays"_s);
+    ui.WaitFor(u"gallery/"_s + Photo);
+    EXPECT_EQ(folder(), u"Pictures"_s) << "it opens on the pictures folder again";
     ui.Tap(u"gallery/backButton"_s);
     EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
     EXPECT_FALSE(ui.Shows(u"gallery"_s));
@@ -370,6 +372,7 @@ TEST_F(PhotoFinishTour, EveryStep)
     ui.Tap(u"gallery/Samples"_s);
     ui.WaitFor(u"gallery/noPictures"_s);
     Snap(u"photo-gallery-empty"_s);
+    ui.PressBack();
     ui.PressBack();
     ui.Tap(u"photoSource/cameraButton"_s);
     Snap(u"photo-camera"_s);

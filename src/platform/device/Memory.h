@@ -12,7 +12,8 @@ void ReturnFreeMemory();
 
 /// Lets the heap keep two arenas at most, however many threads allocate. Otherwise each thread that loads or renders
 /// gets an arena of its own, whose holes the others never fill, and the process held some 30 MB more and kept growing
-/// with the designs opened. Takes effect for the threads that start afterwards; does nothing where the allocator cannot.
+/// with the designs opened. Takes effect for the threads that start afterwards; does nothing where the allocator
+/// cannot.
 void LimitHeapArenas();
 
 } // namespace Helvard::Device

@@ -19,7 +19,7 @@ void CustomMaterialInputChoiceView::Disable()
 void CustomMaterialInputChoiceView::BackButtonPressed()
 {
     if (IsPicking())
-        return PicturePicked({});
+        return emit galleryBack();
 
     const std::optional<StateType> editor = Editor();
     if (!editor) {

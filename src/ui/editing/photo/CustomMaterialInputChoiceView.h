@@ -35,6 +35,8 @@ public:
 
 signals:
     void statusChanged();
+    /// The back key, while the picker is open: it leads the picker up a folder, or closes it.
+    void galleryBack();
 
 private:
     enum class Status { Waiting, Picking, Loading, Failed };

@@ -58,9 +58,17 @@ CustomMaterialInputChoiceViewBase {
         // The screen is made in a context of its own, so its template cannot be bound to this file.
         // qmllint disable unqualified
         sourceComponent: GalleryPicker {
+            id: picker
+
             folder: view.galleryFolder
 
             onAnswered: file => view.PicturePicked(file)
+
+            Connections {
+                function onGalleryBack() { picker.goBack() }
+
+                target: view
+            }
         }
         // qmllint enable unqualified
     }

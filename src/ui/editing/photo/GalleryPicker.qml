@@ -5,7 +5,7 @@ import Helvard.Toolkit
 import Helvard.Editing
 
 // The device's pictures, as a whole screen: the sub-folders and the JPEG and PNG files of `folder`, newest first.
-// A tap opens a sub-folder or answers a picture. The user may go back up as far as `folder`, not above it.
+// A tap opens a sub-folder or answers a picture. Back leads up a folder, as far as `folder`, and then closes the picker.
 AppPage {
     id: picker
 
@@ -20,7 +20,14 @@ AppPage {
     objectName: "gallery"
     title: qsTrId("ui-photo-gallery-title")
 
-    onBack: picker.answered("")
+    function goBack() {
+        if (picker.atTop)
+            picker.answered("")
+        else
+            picker.shown = folders.parentFolder
+    }
+
+    onBack: picker.goBack()
 
     FolderListModel {
         id: folders
@@ -37,22 +44,9 @@ AppPage {
         height: Theme.barHeight
         width: parent.width
 
-        IconButton {
-            id: upButton
-
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow-90deg-up"
-            iconSize: 16
-            interactable: !picker.atTop
-            objectName: "upButton"
-            text: qsTrId("ui-photo-gallery-up")
-            x: Theme.halfGap
-
-            onClicked: picker.shown = folders.parentFolder
-        }
         BodyText {
-            anchors.left: upButton.right
-            anchors.leftMargin: Theme.halfGap
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
