@@ -1,12 +1,13 @@
 #include "platform/device/Memory.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <fstream>
 #include <limits>
 #include <string>
+
+// glibc defines __GLIBC__ in its own headers, so the test has to follow one of them.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Helvard::Device {
 
