@@ -27,7 +27,7 @@ bool EvaluateOperators::IsAny(Value::Kind kind, const std::vector<Value>& values
 
 void EvaluateOperators::AddOperator(const QString& name, Operation operation)
 {
-    m_registry.insert(name, std::move(operation));
+    m_registry.emplace(name, std::move(operation));
 }
 
 Operation EvaluateOperators::GetOperator(const QString& name) const
