@@ -23,6 +23,7 @@ struct ShaderVariant {
     static QByteArray VertexSource(bool es);
     QByteArray FragmentSource(bool es) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 of the defaulted comparison for a pointer.
     std::strong_ordering operator<=>(const ShaderVariant&) const = default;
 };
 
