@@ -49,7 +49,7 @@ QByteArrayList ShootViews()
     camera.fieldOfView = settings.fieldOfView;
     camera.clearColor = Qt::white;
 
-    std::minstd_rand random; // NOLINT(cert-msc51-cpp): every build makes the same film.
+    std::minstd_rand random; // Unseeded: every build makes the same film.
     QByteArrayList views;
     for (int view = 0; view <= TurningFrame; ++view) {
         const Device::Pose pose = CameraPose(view);

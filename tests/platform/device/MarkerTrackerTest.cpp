@@ -75,7 +75,7 @@ TEST(MarkerTracker, TurnsASensorsPictureUprightAndScalesWithTheMarkersSize)
 TEST(MarkerTracker, SteadiesARestingCamerasNoise)
 {
     const QImage clean = Photograph(LookingAtMarker({35, 10, 0}, 1.4F)).convertToFormat(QImage::Format_Grayscale8);
-    std::minstd_rand random; // NOLINT(cert-msc51-cpp)
+    std::minstd_rand random;
     MarkerTracker steadied(ArSettings{});
     std::vector<QVector3D> raw;
     std::vector<QVector3D> steady;

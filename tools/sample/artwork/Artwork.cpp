@@ -108,7 +108,7 @@ void Skyline(QPainter& painter, const QRectF& area)
     painter.fillRect(area, sky);
 
     // The engine's raw numbers are the same everywhere; the distributions' are not.
-    std::minstd_rand random(7); // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::minstd_rand random(7); // A fixed seed: every build draws the same artwork.
     const auto between = [&](qreal low, qreal high) { return low + (high - low) * qreal(random() % 1000) / 1000; };
     qreal horizon = 0.56;
     qreal scale = 0.035;

@@ -6,7 +6,7 @@ namespace {
 
 /// Takes copies, because the action may rebuild the list that the button is in.
 template <typename Record>
-void Report(ComponentButton::Action<Record> action, Record record) // NOLINT(performance-unnecessary-value-param)
+void Report(ComponentButton::Action<Record> action, Record record)
 {
     action(record);
 }
