@@ -1,12 +1,11 @@
 #include "platform/core/WaitForThreadedTask.h"
 
-#include "platform/core/BackgroundWork.h"
 #include "platform/core/Log.h"
 
 namespace Helvard {
 
-WaitForThreadedTask::WaitForThreadedTask(std::function<void()> task)
-    : m_thread([this, task = std::move(task), work = std::make_unique<BackgroundWork>()] {
+WaitForThreadedTask::WaitForThreadedTask(std::function<void()> task, BackgroundWork::Kind kind)
+    : m_thread([this, task = std::move(task), work = std::make_unique<BackgroundWork>(kind)] {
           try {
               task();
           } catch (...) {

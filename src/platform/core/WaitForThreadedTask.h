@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Routine.h"
 
 #include <QtGlobal>
@@ -10,7 +11,8 @@
 namespace Helvard {
 
 /// Runs a task on a thread of its own, from the moment it is made. Awaiting it resumes in the first frame after the
-/// task has returned, and throws what the task threw; a failure that nobody awaited is logged.
+/// task has returned, and throws what the task threw; a failure that nobody awaited is logged. While it runs it is
+/// `BackgroundWork` of the given kind.
 ///
 /// Destroying it waits for the task, so the task may use, by reference, the locals declared before it:
 ///
@@ -18,7 +20,7 @@ namespace Helvard {
 ///     co_await parsing;
 class WaitForThreadedTask final : public Wait {
 public:
-    explicit WaitForThreadedTask(std::function<void()> task);
+    explicit WaitForThreadedTask(std::function<void()> task, BackgroundWork::Kind kind = BackgroundWork::Kind::Task);
     ~WaitForThreadedTask();
     Q_DISABLE_COPY_MOVE(WaitForThreadedTask)
 

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace Helvard {
 namespace {
 
@@ -138,6 +140,22 @@ TEST_F(RoutineTest, WorkerTaskHandsItsResultOrFailureToTheRoutine)
     ASSERT_TRUE(time.StepUntil([&] { return !handle.IsRunning(); }));
     EXPECT_EQ(steps, QStringList{u"elsewhere"_s});
     EXPECT_EQ(log.Problems(), QStringList{u"in a task"_s});
+}
+
+TEST_F(RoutineTest, AWorkerTaskKeepsTheAppUnsettledAndAStreamDoesNot)
+{
+    for (const auto kind : {BackgroundWork::Kind::Task, BackgroundWork::Kind::Stream}) {
+        std::atomic<bool> release = false;
+        {
+            const WaitForThreadedTask task([&] { release.wait(false); }, kind);
+            EXPECT_TRUE(BackgroundWork::IsPending());
+            EXPECT_EQ(BackgroundWork::IsSettled(), kind == BackgroundWork::Kind::Stream);
+            release = true;
+            release.notify_all();
+        }
+        EXPECT_FALSE(BackgroundWork::IsPending());
+        EXPECT_TRUE(BackgroundWork::IsSettled());
+    }
 }
 
 TEST_F(RoutineTest, FirstControllerIsTheInstanceAndStartsOnce)

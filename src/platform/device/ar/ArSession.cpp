@@ -43,7 +43,7 @@ Routine ArSession::Run(std::unique_ptr<CameraFeed> feed)
     for (;;) {
         if (const std::optional<CameraFrame> frame = feed->TakeFrame()) {
             ArFrame tracked;
-            WaitForThreadedTask tracking([&] { tracked = tracker.Track(*frame); });
+            WaitForThreadedTask tracking([&] { tracked = tracker.Track(*frame); }, BackgroundWork::Kind::Stream);
             co_await tracking;
             Publish(std::move(tracked));
         } else {

@@ -9,7 +9,8 @@
 namespace Helvard::Device {
 
 /// Runs the `DeviceCamera` and tracks it against the printed marker, whose space is the *session space*.
-/// Frames are tracked on a worker thread, and each is published together with its own pose.
+/// Frames are tracked on a worker thread, and each is published together with its own pose. The tracking is a
+/// stream of `BackgroundWork`, which leaves the app settled.
 class ArSession final : public QObject {
     Q_OBJECT
 
