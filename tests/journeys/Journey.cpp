@@ -87,7 +87,7 @@ void Journey::WaitForState(StateType state)
 void Journey::WaitForCar()
 {
     ui.WaitUntil("the car", [] {
-        return !SceneManager::Instance().UpdatingVisualization() && !BackgroundWork::IsPending() && !IsCovered();
+        return !SceneManager::Instance().UpdatingVisualization() && BackgroundWork::IsSettled() && !IsCovered();
     });
     time.Step(2);
 }
@@ -112,7 +112,7 @@ void Journey::Snap(const QString& name)
     if (PictureFolder().isEmpty())
         return;
     ui.Settle();
-    ui.WaitUntil("the pictures", [] { return !BackgroundWork::IsPending(); });
+    ui.WaitUntil("the pictures", [] { return BackgroundWork::IsSettled(); });
     ui.Settle();
     const QString path = u"%1/%2-%3/%4.png"_s.arg(PictureFolder(), TourDevice(), Language(), name);
     QFileInfo(path).dir().mkpath(u"."_s);
