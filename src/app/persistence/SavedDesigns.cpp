@@ -115,6 +115,9 @@ std::vector<Data::DesignPtr>& SavedDesigns::LoadAllLocalDesigns(std::vector<Data
 
 bool SavedDesigns::DeleteLocalDesign(const Design& design)
 {
+    // A save that was committed but not yet moved into place would otherwise bring the design back later.
+    if (!FileBatch::Recover(DataPaths::SavedDesignDirectory()))
+        return false;
     const std::optional<QString> jsonPath = PathOf(JsonFileName(design));
     if (!jsonPath || (QFileInfo::exists(*jsonPath) && !Remove(*jsonPath)))
         return false;

@@ -1,5 +1,7 @@
 #include "PersistenceFixture.h"
+#include "app/persistence/FileBatch.h"
 #include "platform/core/BuildInfo.h"
+#include "platform/io/FaultPoint.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -78,6 +80,29 @@ TEST_F(SavedDesignsTest, SavingAgainReplacesOnlyTheCachedScreenshotsAndDeletingR
 
     EXPECT_TRUE(SaveController::DeleteLocalDesign(*read));
     EXPECT_THAT(Entries(folder), ElementsAre());
+}
+
+TEST_F(SavedDesignsTest, ADesignDeletedAfterASaveThatFailedHalfWayStaysDeleted)
+{
+    ASSERT_TRUE(SaveController::SaveLocalDesign(*Named(u"d1"_s)));
+    const DesignPtr newer = Named(u"d1"_s);
+    newer->AddScreenshot(Front, Picture(Qt::blue));
+    Files::FaultPoint::Arm(0, Files::FaultPoint::Effect::Fail);
+    ASSERT_TRUE(SaveController::SaveLocalDesign(*newer));
+    const int operations = Files::FaultPoint::Count();
+
+    ASSERT_GT(operations, 0);
+    for (int failing = 1; failing <= operations; ++failing) {
+        Files::FaultPoint::Disarm();
+        ASSERT_TRUE(SaveController::SaveLocalDesign(*Named(u"d1"_s)));
+        Files::FaultPoint::Arm(failing, Files::FaultPoint::Effect::Fail);
+        (void)SaveController::SaveLocalDesign(*newer);
+        Files::FaultPoint::Disarm();
+
+        EXPECT_TRUE(SaveController::DeleteLocalDesign(*LoadAll().at(0))) << failing;
+        ASSERT_TRUE(FileBatch::Recover(folder));
+        EXPECT_THAT(Entries(folder), ElementsAre()) << "after a restart, with operation " << failing << " failed";
+    }
 }
 
 TEST_F(SavedDesignsTest, ALegacyDesignOfAnotherCountryFindsItsPicturesButGetsNoSpecification)
