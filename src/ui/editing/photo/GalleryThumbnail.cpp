@@ -3,6 +3,8 @@
 #include "platform/core/BackgroundWork.h"
 #include "ui/editing/photo/PhotoFile.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QThread>
 #include <QThreadPool>
@@ -30,16 +32,17 @@ struct GiveUpOnEnd {
     std::shared_ptr<Reading> reading;
 };
 
-/// Few at a time: a PNG is decoded at its full size before it is scaled.
-struct Readers : QThreadPool {
-    Readers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4)); }
-
-    static Readers& Instance()
-    {
-        static Readers readers;
-        return readers;
+/// Few at a time: a PNG is decoded at its full size before it is scaled. The application owns the pool, so that the
+/// reads still running when it ends are waited for while the image plugins are still there.
+QThreadPool& Readers()
+{
+    static QPointer<QThreadPool> readers;
+    if (!readers) {
+        readers = new QThreadPool(QCoreApplication::instance());
+        readers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
     }
-};
+    return *readers;
+}
 
 } // namespace
 
@@ -72,7 +75,7 @@ Routine GalleryThumbnail::Read(QString path)
 
     const auto reading = std::make_shared<Reading>();
     const GiveUpOnEnd giveUp{reading};
-    Readers::Instance().start([reading, path, side] {
+    Readers().start([reading, path, side] {
         if (reading->wanted)
             reading->image = LoadThumbnail(path, side);
         reading->done = true;
