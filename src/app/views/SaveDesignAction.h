@@ -5,8 +5,7 @@
 
 namespace Helvard::UI::Actions {
 
-/// Writes the current design under the id that it has. A screen's QML binds it to a button:
-/// `onClicked: save.SaveCurrentDesign()`.
+/// Writes the current design under the id that it has.
 class SaveDesignAction : public QObject {
     Q_OBJECT
     QML_ELEMENT

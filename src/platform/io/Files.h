@@ -6,8 +6,8 @@
 
 #include <optional>
 
-/// Whole-file input and output. Any thread may use it. Whatever changes the file system goes through here, so that
-/// `FaultPoint` can fail it. For listing use `QDir`.
+/// Whole-file input and output. Any thread may use it. The saves of designs, settings and custom finishes go through
+/// here, so that `FaultPoint` can fail them. For listing use `QDir`.
 namespace Helvard::Files {
 
 /// The path of `relativePath` in `folder`; a leading "/" only separates the two. Every path that is built from outside
