@@ -264,6 +264,7 @@ protected:
             const int count = FaultPoint::Count();
             FaultPoint::Disarm();
             ASSERT_TRUE(saved) << "seed " << seed;
+            ASSERT_GT(count, 0) << "seed " << seed << ": the save made no change that the fault point sees";
             ASSERT_TRUE(Damage().isEmpty()) << Damage().join(u", ").toStdString();
             const Tree after = TreeOf(platform.folders.Data());
 
