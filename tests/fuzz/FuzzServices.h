@@ -23,14 +23,10 @@ namespace Helvard::Fuzzing {
 
 /// What a fuzz target's input goes through, built once for the whole run and found through `Instance()` as in the app.
 /// The data folder is $HELVARD_FUZZ_DATA, or else a temporary folder; with HELVARD_FUZZ_LOG set the log goes to the
-/// console. The clock stands still: a
-/// target has to finish its input within the call.
+/// console. The clock stands still: a target has to finish its input within the call.
 struct FuzzServices {
     /// The services of the process, made at the first call. Throws when the data folder cannot be written.
     static FuzzServices& Get();
-
-    /// The data folder; every file that an input leads to belongs inside it.
-    QString DataFolder() const { return folders.Data(); }
 
     class StillClock final : public Clock {
     public:

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     product->CreateEmptyDesign();
     std::size_t built = 0;
     for (const auto& [id, design] : product->Designs()) {
-        if (built++ > Fuzzing::MaxDesigns)
+        if (built++ >= Fuzzing::MaxDesigns)
             break;
         Fuzzing::BuildBlueprint(product, design);
     }
