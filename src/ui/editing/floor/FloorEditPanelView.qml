@@ -1,5 +1,3 @@
-// Qt 6.4 cannot load components that are bound to their file.
-// qmllint disable unqualified
 import QtQuick
 import Helvard.Toolkit
 import Helvard.Editing
@@ -16,6 +14,8 @@ FloorEditPanelViewBase {
 
     categoryPageTemplate: FinishCategoryPage {}
     customPageTemplate: CustomFinishCategoryPage {}
+    // The template is made in a context of its own, so it cannot be bound to this file.
+    // qmllint disable unqualified
     footerMixingButtonTemplate: Item {
         id: footer
 
@@ -34,6 +34,7 @@ FloorEditPanelViewBase {
             onClicked: view.OpenMixer()
         }
     }
+    // qmllint enable unqualified
     materialTabTemplate: MaterialTypeTab {}
 
     EditPanelFrame {
