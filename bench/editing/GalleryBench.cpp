@@ -1,5 +1,6 @@
 #include "platform/io/Files.h"
 #include "platform/ui/Items.h"
+#include "support/ProcessFigures.h"
 #include "support/WidgetStage.h"
 #include "ui/editing/photo/GalleryThumbnail.h"
 
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -60,13 +60,6 @@ QString FolderOfPhotos(const QTemporaryDir& temporary)
     return folder;
 }
 
-double ResidentMegabytes()
-{
-    const QString status = QString::fromUtf8(Files::Read(u"/proc/self/status"_s).value_or(""));
-    const QRegularExpressionMatch match = QRegularExpression(u"VmRSS:\\s*(\\d+) kB"_s).match(status);
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
-}
-
 /// Also false while the grid has made none.
 bool ThumbnailsInViewReady(QQuickItem& grid)
 {
@@ -103,7 +96,7 @@ try {
         state.counters["gallery_open_ms"] = static_cast<double>(opening.nsecsElapsed()) / 1e6;
         if (view.property("count").toInt() != Photos)
             throw Failure(u"The grid does not show every photo"_s);
-        const double residentBefore = ResidentMegabytes();
+        const double residentBefore = Testing::ResidentMegabytes();
 
         std::vector<double> frames;
         const double bottom = view.property("contentHeight").toDouble() - view.height();
@@ -126,7 +119,7 @@ try {
         state.counters["gallery_late_frames_percent"] =
             100.0 * static_cast<double>(late) / static_cast<double>(frames.size());
         state.counters["gallery_after_fling_ms"] = static_cast<double>(arrival.nsecsElapsed()) / 1e6;
-        state.counters["gallery_rss_growth_mb"] = ResidentMegabytes() - residentBefore;
+        state.counters["gallery_rss_growth_mb"] = Testing::ResidentMegabytes() - residentBefore;
     }
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());

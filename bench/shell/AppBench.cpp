@@ -1,9 +1,8 @@
 #include "AppRig.h"
 
-#include "platform/io/Files.h"
+#include "support/ProcessFigures.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -21,14 +20,6 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// What this process holds in memory now, the software renderer's buffers included; 0 when the system does not say.
-double ResidentMegabytes()
-{
-    const QString status = QString::fromUtf8(Files::Read(u"/proc/self/status"_s).value_or(""));
-    const QRegularExpressionMatch match = QRegularExpression(u"VmRSS:\\s*(\\d+) kB"_s).match(status);
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : 0;
 }
 
 /// The middle of a few figures, which a single passing peak does not move.
@@ -56,6 +47,7 @@ double MedianOpening(AppRig& rig)
 /// Percent of one core while the car stands and nobody touches the screen, in real time.
 double IdleCpuPercent(AppRig& rig)
 {
+    rig.time.SetPaced(true);
     rig.time.Advance(2);
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;

@@ -18,16 +18,6 @@ namespace {
 
 using namespace Controllers;
 
-StateType CurrentState()
-{
-    return AppController::Instance().CurrentState().Type();
-}
-
-void WaitForState(UiDriver& ui, StateType state)
-{
-    ui.WaitUntil(qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; });
-}
-
 bool CarShows()
 {
     return CurrentState() == StateType::Design && !SceneManager::Instance().UpdatingVisualization() &&
@@ -94,7 +84,7 @@ void AppRig::Leave()
 
 void AppRig::WaitForCar()
 {
-    ui.WaitUntil("the car", [] { return CarShows() && !BackgroundWork::IsPending(); });
+    ui.WaitUntil("the car", [] { return CarShows() && BackgroundWork::IsSettled(); });
 }
 
 } // namespace Helvard::Testing

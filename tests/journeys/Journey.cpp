@@ -81,7 +81,7 @@ void Journey::OpenPredesign(const QString& productId, const QString& sapId, cons
 
 void Journey::WaitForState(StateType state)
 {
-    ui.WaitUntil(qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; });
+    Testing::WaitForState(ui, state);
 }
 
 void Journey::WaitForCar()
@@ -94,7 +94,7 @@ void Journey::WaitForCar()
 
 StateType Journey::CurrentState() const
 {
-    return AppController::Instance().CurrentState().Type();
+    return Testing::CurrentState();
 }
 
 Data::Design& Journey::CurrentDesign() const

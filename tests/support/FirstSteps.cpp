@@ -34,10 +34,20 @@ void RememberOnboarding(const QString& dataFolder, const QString& country, const
     stored.SetInt(u"legal-accepted"_s, 1);
 }
 
+StateType CurrentState()
+{
+    return AppController::Instance().CurrentState().Type();
+}
+
+void WaitForState(UiDriver& ui, StateType state)
+{
+    ui.WaitUntil(qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; });
+}
+
 void WaitForHome(UiDriver& ui)
 {
     using namespace Controllers;
-    ui.WaitUntil("Home", [] { return AppController::Instance().CurrentState().Type() == StateType::Home; });
+    WaitForState(ui, StateType::Home);
     ui.WaitUntil("the content", [] {
         return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
     });

@@ -2,6 +2,7 @@
 
 // The way from a first start to the 3D car, as a user goes it.
 
+#include "app/states/StateType.h"
 #include "platform/core/Text.h"
 #include "support/UiDriver.h"
 
@@ -11,6 +12,11 @@ namespace Helvard::Testing {
 /// screen: an architect, or a naval architect in the marine market, in `country` (ISO alpha-3) who reads `language`.
 void RememberOnboarding(const QString& dataFolder, const QString& country, const QString& language,
                         bool marine = false);
+/// The state that the app is in now.
+StateType CurrentState();
+/// Waits until the app is in `state`.
+void WaitForState(UiDriver& ui, StateType state);
+
 /// Waits for the home screen and the content, and puts away what the local mode shows over them.
 void WaitForHome(UiDriver& ui);
 
