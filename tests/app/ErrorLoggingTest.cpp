@@ -1,9 +1,11 @@
 #include "app/AppController.h"
 #include "app/diagnostics/ErrorLoggingController.h"
+#include "app/persistence/DataPaths.h"
 #include "platform/io/Files.h"
 #include "support/TestBackend.h"
 #include "support/TestPlatform.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <gmock/gmock.h>
@@ -71,6 +73,31 @@ TEST(RunLog, SkipsWhatIsLoggedWhileItIsHaltedAndOutlivesItsFolder)
     run.logging.ContinueLogging();
     Log::Info(u"again"_s);
     EXPECT_THAT(run.File(), HasSubstr("again"));
+}
+
+TEST(RunLog, LeavesTheLogOfAnEarlierStartInTheSameSecondAlone)
+{
+    Testing::TestPlatform platform;
+    AppController app;
+    // What starts in this second and the next ones left, so that the test holds across a change of the second.
+    const QDir folder(DataPaths::LogFilesFolder());
+    ASSERT_TRUE(folder.mkpath(u"."_s));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList earlier;
+    for (int second = 0; second < 3; ++second) {
+        earlier.append(folder.filePath(now.addSecs(second).toString(u"yyyy-M-d-H-m-s") + u".log"_s));
+        ASSERT_TRUE(Files::Write(earlier.back(), "an earlier start\n"));
+    }
+    ErrorLoggingController logging;
+    platform.time.Step();
+    Log::Info(u"this start"_s);
+
+    for (const QString& path : earlier)
+        EXPECT_EQ(Files::Read(path), "an earlier start\n");
+    EXPECT_FALSE(earlier.contains(logging.CurrentLogPath()));
+    EXPECT_THAT(logging.CurrentLogPath().toStdString(), ContainsRegex(" \\([2-4]\\)\\.log$"));
+    EXPECT_THAT(Files::Read(logging.CurrentLogPath()).value_or("").toStdString(),
+                AllOf(HasSubstr("Started writing"), HasSubstr(": this start")));
 }
 
 TEST(ErrorReports, NeedBothSwitchesAndARelease)

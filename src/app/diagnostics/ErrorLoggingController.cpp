@@ -57,10 +57,23 @@ void ErrorLoggingController::Start()
     if (!folder.exists() && folder.mkpath(u"."_s))
         Log::Warning(u"Created log files folder "_s + folder.path());
 
-    m_logWriter.setFileName(folder.filePath(QDateTime::currentDateTime().toString(u"yyyy-M-d-H-m-s") + u".log"_s));
-    Open(QIODevice::Truncate);
+    OpenNewFile(folder, QDateTime::currentDateTime().toString(u"yyyy-M-d-H-m-s"));
     Connect(&Log::Instance(), &Log::MessageLogged, this, &ErrorLoggingController::WriteRecord);
     Log::Info(u"Started writing to "_s + CurrentLogPath());
+}
+
+void ErrorLoggingController::OpenNewFile(const QDir& folder, const QString& startTime)
+{
+    // Another start in the same second has the plain name already, and may be running still.
+    for (int start = 1; start <= MaximumStartsInASecond; ++start) {
+        const QString suffix = start == 1 ? QString() : u" (%1)"_s.arg(start);
+        m_logWriter.setFileName(folder.filePath(startTime + suffix + u".log"_s));
+        if (m_logWriter.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::NewOnly))
+            return;
+        if (!m_logWriter.exists())
+            break;
+    }
+    Log::Error(u"Could not open the log file %1: %2"_s.arg(CurrentLogPath(), m_logWriter.errorString()));
 }
 
 void ErrorLoggingController::Open(QIODevice::OpenMode mode)

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSet>
 
+class QDir;
+
 namespace Helvard::Controllers {
 
 /// From the first frame on, writes every message of the log to a file of this run. Outside development setups it also
@@ -33,6 +35,10 @@ protected:
     void Start() override;
 
 private:
+    static constexpr int MaximumStartsInASecond = 100;
+
+    /// Takes the first of "<startTime>.log", "<startTime> (2).log" ... that does not exist yet.
+    void OpenNewFile(const QDir& folder, const QString& startTime);
     void Open(QIODevice::OpenMode mode);
     void WriteRecord(const QString& message, const QString& stackTrace, LogLevel level);
     Routine Report(QString condition, QString stackTrace, LogLevel type);
