@@ -99,7 +99,8 @@ void ErrorLoggingController::WriteRecord(const QString& message, const QString& 
 
 void ErrorLoggingController::SendLoggingMessage(const QString& condition, const QString& stackTrace, LogLevel type)
 {
-    if (m_reporting || !m_reportedKinds.contains(type) || AppController::Instance().IsDevelopmentHost())
+    const AppController& app = AppController::Instance();
+    if (m_reporting || !m_reportedKinds.contains(type) || app.DevelopmentSetup() || app.IsDevelopmentHost())
         return;
     const QScopedValueRollback reporting(m_reporting, true);
     StartRoutine(Report(condition, stackTrace, type));

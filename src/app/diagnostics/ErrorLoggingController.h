@@ -24,7 +24,8 @@ public:
     /// Appends to the file again.
     void ContinueLogging() { Open(QIODevice::Append); }
 
-    /// Reports a message of a chosen kind, at once and only once. Nothing is sent from the development host.
+    /// Reports a message of a chosen kind, at once and only once. Nothing is sent from a development setup or the
+    /// development host, whoever asks.
     void SendLoggingMessage(const QString& condition, const QString& stackTrace, LogLevel type);
 
     /// For developers.
