@@ -14,6 +14,7 @@ namespace Helvard::Controllers {
 namespace {
 
 using testing::ContainsRegex;
+using Testing::Fault;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -116,6 +117,24 @@ TEST(ErrorReports, DoNotReportTheirOwnSuccessOrFailure)
     EXPECT_EQ(run.ReportsOfAnError(), 1U);
     EXPECT_TRUE(run.platform.log.Has(LogLevel::Warning, u"Error request failed: "_s));
     EXPECT_THAT(run.File(), Not(HasSubstr("test-secret")));
+}
+
+TEST(ErrorReports, GiveUpWithinAMinuteAndAreFewAtOnce)
+{
+    LoggingApp run;
+    run.Settle();
+    run.backend.Inject(u"/logs/"_s, Fault::Delay(std::chrono::hours(1)));
+    for (std::size_t error = 0; error < ErrorLoggingController::MaximumReportsUnderWay + 2; ++error)
+        ErrorLoggingController::ThrowTestError();
+    EXPECT_EQ(run.platform.log.Messages(LogLevel::Warning).filter(u"Dropped an error report"_s).size(), 2);
+
+    run.platform.time.Advance(61);
+    EXPECT_EQ(run.platform.log.Messages(LogLevel::Warning).filter(u"Error request failed: Request timeout"_s).size(),
+              ErrorLoggingController::MaximumReportsUnderWay);
+    run.backend.ClearFaults();
+    ErrorLoggingController::ThrowTestError();
+    EXPECT_TRUE(run.platform.time.StepUntil(
+        [&] { return run.platform.log.Has(LogLevel::Log, u"Delivered error request to"_s); }, 5));
 }
 
 } // namespace

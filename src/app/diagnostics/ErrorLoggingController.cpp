@@ -103,7 +103,12 @@ void ErrorLoggingController::SendLoggingMessage(const QString& condition, const 
     if (m_reporting || !m_reportedKinds.contains(type) || app.DevelopmentSetup() || app.IsDevelopmentHost())
         return;
     const QScopedValueRollback reporting(m_reporting, true);
-    StartRoutine(Report(condition, stackTrace, type));
+    std::erase_if(m_reports, [](const RoutineHandle& report) { return !report.IsRunning(); });
+    if (m_reports.size() >= MaximumReportsUnderWay) {
+        Log::Warning(u"Dropped an error report, as %1 are under way: %2"_s.arg(m_reports.size()).arg(condition));
+        return;
+    }
+    m_reports.push_back(StartRoutine(Report(condition, stackTrace, type)));
 }
 
 Routine ErrorLoggingController::Report(QString condition, QString stackTrace, LogLevel type)

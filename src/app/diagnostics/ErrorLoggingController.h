@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <vector>
+
 class QDir;
 
 namespace Helvard::Controllers {
@@ -15,6 +17,8 @@ class ErrorLoggingController final : public ControllerBehaviour<ErrorLoggingCont
     Q_OBJECT
 
 public:
+    static constexpr std::size_t MaximumReportsUnderWay = 3;
+
     ErrorLoggingController();
 
     /// Empty before the first frame.
@@ -25,7 +29,8 @@ public:
     void ContinueLogging() { Open(QIODevice::Append); }
 
     /// Reports a message of a chosen kind, at once and only once. Nothing is sent from a development setup or the
-    /// development host, whoever asks.
+    /// development host, whoever asks. While `MaximumReportsUnderWay` reports wait for their answers, further ones are
+    /// dropped with a warning in the log.
     void SendLoggingMessage(const QString& condition, const QString& stackTrace, LogLevel type);
 
     /// For developers.
@@ -45,6 +50,7 @@ private:
     Routine Report(QString condition, QString stackTrace, LogLevel type);
 
     QSet<LogLevel> m_reportedKinds;
+    std::vector<RoutineHandle> m_reports;
     QFile m_logWriter;
     /// Set while the reporter logs its own doings, which must not be reported in turn.
     bool m_reporting = false;

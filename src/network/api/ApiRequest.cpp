@@ -3,6 +3,7 @@
 #include "network/BackendSettings.h"
 #include "network/BuildSettingsAsset.h"
 #include "platform/core/BuildInfo.h"
+#include "platform/core/FrameLoop.h"
 
 #include <QUrl>
 
@@ -38,12 +39,28 @@ Until ApiRequest::SendApiRequest()
         message.body = std::move(*body);
     }
     m_request = std::make_unique<HttpRequest>(std::move(message));
+    m_expired.reset();
+    if (m_deadline == Deadline::AlsoFrameClock && m_timeoutSeconds > 0)
+        m_giveUpAt = FrameLoop::Instance().RealTime() + m_timeoutSeconds;
     return Until([this] { return IsDone(); });
+}
+
+bool ApiRequest::IsDone() const
+{
+    if (!m_request)
+        return false;
+    if (m_expired || m_request->IsDone())
+        return true;
+    if (m_deadline == Deadline::RealTime || FrameLoop::Instance().RealTime() < m_giveUpAt)
+        return false;
+    m_expired = HttpResponse{.isNetworkError = true, .error = u"Request timeout"_s};
+    return true;
 }
 
 const HttpResponse& ApiRequest::Response() const
 {
-    return Require(m_request, "answer to a request that was not sent").Response();
+    const HttpRequest& request = Require(m_request, "answer to a request that was not sent");
+    return IsDone() && m_expired ? *m_expired : request.Response();
 }
 
 QString ApiRequest::Encoded(const QString& text)

@@ -4,6 +4,7 @@
 #include "platform/core/Routine.h"
 #include "platform/io/HttpRequest.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -46,14 +47,26 @@ public:
 
     /// Sends it at once. Await the result, or poll `IsDone`.
     Until SendApiRequest();
-    bool IsDone() const { return m_request && m_request->IsDone(); }
+    bool IsDone() const;
     /// Throws `Failure` until it is done.
     const HttpResponse& Response() const;
     /// Done, with neither a network nor an HTTP error.
     bool Success() const { return IsDone() && !Response().Failed(); }
 
 protected:
-    explicit ApiRequest(int timeoutSeconds = 60) : m_timeoutSeconds(timeoutSeconds) {}
+    /// How the time-out is counted.
+    enum class Deadline {
+        /// By the HTTP client, in real time.
+        RealTime,
+        /// Also on the frame loop's clock, whose time-out is a network error too. For what a person waits for, so
+        /// that the wait ends on the clock that the app runs on, and a test that steps that clock sees it end.
+        AlsoFrameClock,
+    };
+
+    explicit ApiRequest(int timeoutSeconds = 60, Deadline deadline = Deadline::RealTime)
+        : m_timeoutSeconds(timeoutSeconds), m_deadline(deadline)
+    {
+    }
 
     /// The JSON that is posted; nothing for a GET.
     virtual std::optional<QByteArray> Body() const { return std::nullopt; }
@@ -65,7 +78,12 @@ private:
     static inline std::optional<ApiRequestMode> s_apiRequestOverride;
 
     int m_timeoutSeconds;
+    Deadline m_deadline;
+    /// On the frame loop's clock.
+    double m_giveUpAt = std::numeric_limits<double>::infinity();
     std::unique_ptr<HttpRequest> m_request;
+    /// Set once the frame loop's clock has passed `m_giveUpAt` first; the answer is then no longer looked at.
+    mutable std::optional<HttpResponse> m_expired;
 };
 
 } // namespace Helvard::Networking

@@ -21,7 +21,7 @@ struct ErrorJson {
 } // namespace
 
 ErrorLoggingApiRequest::ErrorLoggingApiRequest(LogLevel logType, const QString& message, const QStringList& stackTrace)
-    : PatientApiRequest(Json::Write(ErrorJson{
+    : SubmissionApiRequest(Json::Write(ErrorJson{
           .severity = Helvard::ToString(logType),
           .version = BuildInfo::Version(),
           .buildHash = DevelopmentUtilities::BuildSettingsAsset::Current().buildCommitHash,

@@ -7,31 +7,29 @@
 
 namespace Helvard::Networking {
 
-/// Posts something that the user cannot send again, and so waits for hours rather than give up.
-class PatientApiRequest : public ApiRequest {
+/// Posts something that the app hands in once. An answer that does not come within the usual time-out, on the frame
+/// loop's clock too, is a network error: the sender tells the user or drops it, and keeps nothing waiting for longer.
+class SubmissionApiRequest : public ApiRequest {
 public:
     /// The body, in UTF-8.
     const QByteArray json;
 
 protected:
-    explicit PatientApiRequest(QByteArray body) : ApiRequest(TimeoutSeconds), json(std::move(body)) {}
+    explicit SubmissionApiRequest(QByteArray body) : ApiRequest(60, Deadline::AlsoFrameClock), json(std::move(body)) {}
 
     std::optional<QByteArray> Body() const override { return json; }
-
-private:
-    static constexpr int TimeoutSeconds = 10'000;
 };
 
 /// Posts the contact form.
-class CrmApiRequest final : public PatientApiRequest {
+class CrmApiRequest final : public SubmissionApiRequest {
 public:
-    explicit CrmApiRequest(QByteArray payload) : PatientApiRequest(std::move(payload)) {}
+    explicit CrmApiRequest(QByteArray payload) : SubmissionApiRequest(std::move(payload)) {}
 
     QString GetEndpoint() const override { return u"/public/contact"_s; }
 };
 
 /// Posts one log message. Making it logs the report.
-class ErrorLoggingApiRequest final : public PatientApiRequest {
+class ErrorLoggingApiRequest final : public SubmissionApiRequest {
 public:
     ErrorLoggingApiRequest(LogLevel logType, const QString& message, const QStringList& stackTrace);
 
