@@ -141,10 +141,14 @@ TEST_F(ContactJourney, TheCountriesAndThePrivacyLinkFollowTheUser)
     backend.Inject(u"domain"_s, Fault::Replace(R"([{"privacyStatement": "https://sea.example", "alpha3": "*"}])"));
     OpenForm({.country = u"DEU"_s, .marine = true});
     EXPECT_TRUE(Shown(u"privacyStatement"_s).contains(uR"(<a href="https://sea.example">)"_s));
-    EXPECT_EQ(Shown(u"countryDropdown"_s, "currentIndex"), u"1"_s);
+    EXPECT_EQ(Shown(u"countryDropdown"_s, "displayText"), u"Choose a country"_s);
     FillInForm();
+    EXPECT_FALSE(CanSend());
+    ui.Tap(u"countryDropdown"_s);
+    ui.Tap(u"option 1"_s);
     SendAndWait();
     const auto form = Json::Read<ContactFormJson>(Received().value(0));
+    EXPECT_EQ(form.location, Shown(u"countryDropdown"_s, "displayText"));
     EXPECT_TRUE(form.marine);
     EXPECT_EQ(form.country, u"marine"_s);
     EXPECT_EQ(form.role, u"naval-architect"_s);

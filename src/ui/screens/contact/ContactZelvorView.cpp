@@ -149,15 +149,15 @@ void ContactZelvorView::FillCountryList()
     QStringList options{Translate(u"ui-mobile-contact-choose-country"_s)};
     std::ranges::transform(m_countries, std::back_inserter(options), NameOf);
 
+    // Without the user's own country in the list the prompt stays, for a guess would go out with the request unnoticed.
     const Country current = m_dataContext->SelectedCountry().value_or(Country{});
-    auto chosen = std::ranges::find(m_countries, current);
-    if (chosen == m_countries.end()) {
+    const auto chosen = std::ranges::find(m_countries, current);
+    if (chosen == m_countries.end())
         Log::Info(u"Couldn't find current country %1 from region index"_s.arg(current.name));
-        chosen = m_countries.begin();
-    }
     QQuickItem& dropdown = Require(m_countryDropdown, "country list");
     dropdown.setProperty("model", options);
-    dropdown.setProperty("currentIndex", m_countries.empty() ? 0 : static_cast<int>(chosen - m_countries.begin()) + 1);
+    dropdown.setProperty("currentIndex",
+                         chosen == m_countries.end() ? 0 : static_cast<int>(chosen - m_countries.begin()) + 1);
 }
 
 Data::ContactData::ContactFormJson ContactZelvorView::Payload(const Country& location) const
