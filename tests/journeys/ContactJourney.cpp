@@ -60,8 +60,8 @@ TEST_F(ContactJourney, ARequestArrivesOnceWithTheDesign)
 
     backend.Inject(u"/contact"_s, Fault::Delay(std::chrono::minutes(2)));
     ui.Tap(u"sendButton"_s);
-    ui.Tap(u"sendButton"_s);
-    EXPECT_TRUE(log.Has(LogLevel::Warning, u"CRM sending is currently in progress already"_s));
+    ui.TapAt(UiDriver::CentreOf(ui.Find(u"sendButton"_s)));
+    EXPECT_FALSE(log.Has(LogLevel::Warning, u"CRM sending is currently in progress already"_s));
     backend.ClearFaults();
     ui.WaitFor(u"CrmSent-toast"_s);
 
@@ -101,6 +101,34 @@ TEST_F(ContactJourney, ARequestThatFailsKeepsWhatWasTyped)
     ui.Tap(u"previousButton"_s);
     EXPECT_EQ(Shown(u"company"_s), u"Lind & Co"_s);
     EXPECT_EQ(Shown(u"message"_s), QString());
+}
+
+TEST_F(ContactJourney, ARequestWithoutAnswerShowsItIsSendingAndFailsWithinAMinute)
+{
+    OpenForm();
+    FillInForm();
+    backend.Inject(u"/contact"_s, Fault::Delay(std::chrono::hours(1)));
+    ui.Tap(u"sendButton"_s);
+    EXPECT_EQ(Shown(u"sendButton"_s), u"Sending…"_s);
+    EXPECT_TRUE(ui.Shows(u"sendButton/sendingSpinner"_s));
+    EXPECT_FALSE(CanSend());
+
+    time.Advance(58);
+    EXPECT_EQ(Shown(u"sendButton"_s), u"Sending…"_s);
+    EXPECT_FALSE(ShowsToast(MessageId::CrmFailed));
+    time.Advance(3);
+    EXPECT_TRUE(ShowsToast(MessageId::CrmFailed));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Generic network error: Request timeout"_s));
+    EXPECT_EQ(Shown(u"sendButton"_s), u"Send"_s);
+    EXPECT_FALSE(ui.Shows(u"sendButton/sendingSpinner"_s));
+    EXPECT_TRUE(CanSend());
+    EXPECT_EQ(Shown(u"lastName"_s), u"Lind"_s);
+    EXPECT_EQ(Shown(u"message"_s), u"Two cars, please"_s);
+
+    backend.ClearFaults();
+    ui.Tap(u"CrmFailed-toast/confirmButton"_s);
+    SendAndWait();
+    EXPECT_TRUE(ShowsToast(MessageId::CrmSent));
 }
 
 TEST_F(ContactJourney, SendNeedsEveryRequiredEntry)

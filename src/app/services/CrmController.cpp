@@ -7,19 +7,26 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace Helvard::Controllers {
 
 void CrmController::SendCrm(const Data::ContactData::ContactFormJson& data)
 {
-    if (CrmSendInProgress())
+    if (m_sendInProgress)
         return Log::Warning(u"CRM sending is currently in progress already"_s);
-    m_sending = StartRoutine(Send(data.ToJson(true)));
+    QByteArray json = data.ToJson(true);
+    m_sendInProgress = true;
+    emit crmSendInProgressChanged();
+    StartRoutine(Send(std::move(json)));
 }
 
 Routine CrmController::Send(QByteArray json)
 {
+    // Also when the routine fails or is stopped, so that a later request is not refused.
+    const auto endOfSending = qScopeGuard([this] { m_sendInProgress = false; });
     Networking::CrmApiRequest request(std::move(json));
     co_await request.SendApiRequest();
 
@@ -36,6 +43,8 @@ Routine CrmController::Send(QByteArray json)
 
     const bool failed = http.isNetworkError || response.WasError();
     ToastController::Instance().ShowToast(failed ? MessageId::CrmFailed : MessageId::CrmSent);
+    m_sendInProgress = false;
+    emit crmSendInProgressChanged();
 }
 
 } // namespace Helvard::Controllers

@@ -10,19 +10,25 @@ struct ContactFormJson;
 
 namespace Helvard::Controllers {
 
-/// Posts contact requests to the back end, one at a time, and tells the user the outcome with a toast.
+/// Posts contact requests to the back end, one at a time, and tells the user the outcome with a toast. A request that
+/// is not answered within a minute fails.
 class CrmController final : public SingletonBehaviour<CrmController> {
     Q_OBJECT
 
 public:
-    /// While another request is under way this one is dropped, with a warning. Nothing is retried.
+    /// While another request is under way this one is dropped, with a warning; a form disables its send control for
+    /// that time instead. Nothing is retried.
     void SendCrm(const Data::ContactData::ContactFormJson& data);
-    bool CrmSendInProgress() const { return m_sending.IsRunning(); }
+    /// From the press until the outcome is shown.
+    bool CrmSendInProgress() const { return m_sendInProgress; }
+
+signals:
+    void crmSendInProgressChanged();
 
 private:
-    static Routine Send(QByteArray json);
+    Routine Send(QByteArray json);
 
-    RoutineHandle m_sending;
+    bool m_sendInProgress = false;
 };
 
 } // namespace Helvard::Controllers

@@ -69,6 +69,8 @@ void ContactZelvorView::OnCreate()
         Connect(&Require(field, "field"), &UserInputField::OnInputChange, this, &ContactZelvorView::ValidateInputs);
         Connect(field, &UserInputField::OnSelect, &Require(m_keyboard, "keyboard"), &FormKeyboard::OnInputFieldSelect);
     }
+    Connect(&Controllers::CrmController::Instance(), &Controllers::CrmController::crmSendInProgressChanged, this,
+            &ContactZelvorView::formChanged);
 }
 
 void ContactZelvorView::Enable(Data::IDataContext& dataContext)
@@ -124,6 +126,11 @@ void ContactZelvorView::LoadPreviousFieldContents()
     m_freeform->SetText({});
     Log::Info(u"Loaded previous contact form contents from memory"_s);
     ValidateInputs();
+}
+
+bool ContactZelvorView::IsSending() const
+{
+    return Controllers::CrmController::Instance().CrmSendInProgress();
 }
 
 bool ContactZelvorView::HasDesign() const

@@ -29,7 +29,10 @@ class ContactZelvorView : public ViewBehaviour {
     Q_PROPERTY(Helvard::UI::FormKeyboard* keyboard MEMBER m_keyboard)
     /// For a `LinkText`.
     Q_PROPERTY(QString privacyStatementText MEMBER m_privacyStatementText NOTIFY formChanged)
+    /// The form is complete. It cannot be sent again while `sending`.
     Q_PROPERTY(bool canSend MEMBER m_canSend NOTIFY formChanged)
+    /// A request is under way, until its outcome is shown.
+    Q_PROPERTY(bool sending READ IsSending NOTIFY formChanged)
     /// There is a current design, whose summary goes with the request.
     Q_PROPERTY(bool hasDesign READ HasDesign NOTIFY formChanged)
     Q_PROPERTY(bool hasPreviousContents READ HasPreviousContents NOTIFY formChanged)
@@ -53,6 +56,7 @@ protected:
     void OnCreate() override;
 
 private:
+    bool IsSending() const;
     bool HasDesign() const;
     bool HasPreviousContents() const;
     /// Null while the prompt is chosen.

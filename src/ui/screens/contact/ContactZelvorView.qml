@@ -132,13 +132,22 @@ ContactZelvorViewBase {
                 width: parent.width
             }
             PrimaryButton {
-                icon: "send"
-                interactable: view.canSend
+                icon: view.sending ? "" : "send"
+                interactable: view.canSend && !view.sending
                 objectName: "sendButton"
-                text: qsTrId("ui-contact-send")
+                text: qsTrId(view.sending ? "ui-contact-sending" : "ui-contact-send")
                 width: parent.width
 
                 onClicked: view.SendPressed()
+
+                Spinner {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.disabledText
+                    objectName: "sendingSpinner"
+                    visible: view.sending
+                }
             }
             ContactUsButton {
                 objectName: "contactPageButton"
