@@ -6,6 +6,7 @@
 #include "data/catalogue/Product.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "platform/core/BuildInfo.h"
 
 #include <gmock/gmock.h>
 
@@ -91,7 +92,8 @@ TEST_F(ProductSelectionJourney, ANewerVersionIsAnnouncedOnceInThreeDays)
     StartAtHome();
     EXPECT_FALSE(ui.Shows(u"versionPrompt"_s));
 
-    DataStore::Instance().SetLatestVersion(u"2.10"_s);
+    // A release that only adds a part to the installed version's number.
+    DataStore::Instance().SetLatestVersion(BuildInfo::Version() + u".1"_s);
     for (const bool announced : {true, false}) {
         ui.Tap(u"newBuildingEntry"_s);
         ui.PressBack();

@@ -14,6 +14,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace Helvard::UI {
 namespace {
 
@@ -33,14 +35,13 @@ bool IsNewerVersion(const QString& latest, const QString& installed)
 {
     const QStringList latestParts = latest.split(u'.');
     const QStringList installedParts = installed.split(u'.');
-    for (qsizetype i = 0; i < latestParts.size(); ++i) {
-        if (i == installedParts.size()) {
-            Log::Error(u"Api version number had more dot separated values than local number"_s);
-            return false;
-        }
-        if (latestParts[i].toInt() > installedParts[i].toInt())
+    const auto number = [](const QStringList& parts, qsizetype i) { return i < parts.size() ? parts[i].toInt() : 0; };
+    for (qsizetype i = 0; i < std::max(latestParts.size(), installedParts.size()); ++i) {
+        const int latestPart = number(latestParts, i);
+        const int installedPart = number(installedParts, i);
+        if (latestPart > installedPart)
             return true;
-        if (latestParts[i].toInt() < installedParts[i].toInt()) {
+        if (latestPart < installedPart) {
             if (auto* developmentLog = Utilities::DevelopmentBuildErrorScreen::Find()) {
                 developmentLog->ShowMessage(u"%1 API version is older than app %2 vs %3"_s.arg(
                     ToString(Networking::ApiRequest::Mode()), latest, installed));

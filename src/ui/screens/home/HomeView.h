@@ -43,7 +43,8 @@ private:
     bool m_marine = false;
 };
 
-/// Whether `latest` is later than `installed`, compared number by number. A part that is no number counts as 0.
+/// Whether `latest` is later than `installed`, compared number by number. A part that is no number, or that one of
+/// them lacks, counts as 0: 2.3.1 is later than 2.3, and 2.3.0 is 2.3.
 bool IsNewerVersion(const QString& latest, const QString& installed);
 
 } // namespace Helvard::UI
