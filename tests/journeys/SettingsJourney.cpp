@@ -113,6 +113,51 @@ TEST_F(SettingsJourney, TheMarineMarketHasItsOwnRolesAndProductsButNoChoiceOfCou
     EXPECT_THAT(Values(), ElementsAre(u"Marine"_s, u"Shipyard"_s, testing::_, u"English"_s, u"High"_s));
 }
 
+TEST_F(SettingsJourney, BackingOutOfTheMarineMarketLeavesEverythingAsItWas)
+{
+    Start();
+    Onboard(ui, u"de"_s, u"Finland"_s);
+    const QString preferences = InDataFolder(Preferences::FileName);
+    const std::optional<QByteArray> stored = Files::Read(preferences);
+    OpenSettings();
+    const QStringList before = Values();
+    ASSERT_THAT(before, ElementsAre(u"Gebäude"_s, u"Architekt/in"_s, u"Finnland"_s, u"Deutsch"_s, testing::_));
+
+    Change(u"modeButton"_s, u"marineButton"_s);
+    ASSERT_EQ(CurrentState(), StateType::OnboardingRole);
+    EXPECT_TRUE(ui.Shows(u"Shipyard"_s)) << "the marine market's roles, in English";
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::ModeSetting);
+    EXPECT_TRUE(ui.Find(u"buildingsButton"_s).property("chosen").toBool());
+    ui.PressBack();
+    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(Files::Read(preferences), stored);
+
+    Restart();
+    EXPECT_TRUE(ui.Shows(u"Neubau"_s));
+    OpenSettings();
+    EXPECT_EQ(Values(), before);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, BackingOutOfAMarineMarketLeftWithoutARoleKeepsTheBuildingsMarket)
+{
+    // What an earlier run left when it ended on the marine role screen.
+    RememberOnboarding(options.dataFolder, u"FIN"_s, u"en"_s, true);
+    Preferences(options.dataFolder).SetString(u"marine-role"_s, u""_s);
+    Start();
+    WaitForState(StateType::OnboardingMarineMode);
+    ui.Tap(u"marineButton"_s);
+    ASSERT_EQ(CurrentState(), StateType::OnboardingRole);
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::ModeSetting);
+    EXPECT_EQ(Preferences::Instance().GetInt(u"marine-mode"_s), 0);
+
+    Restart();
+    OpenSettings();
+    EXPECT_THAT(Values(), ElementsAre(u"Buildings"_s, u"Architect"_s, u"Finland"_s, u"English"_s, testing::_));
+}
+
 TEST_F(SettingsJourney, AGraphicsChoiceCountsOnlyWhenItIsSaved)
 {
     StartAtHome({}, R"({"quality": {"defaultQuality": 1}})");

@@ -3,8 +3,10 @@
 #include "app/AppController.h"
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
+#include "app/views/ViewController.h"
 #include "content/startup/SplashController.h"
 #include "data/store/DataStore.h"
+#include "ui/screens/onboarding/OnboardingMarineModeView.h"
 
 namespace Helvard::UI::Onboarding {
 
@@ -38,6 +40,13 @@ void ReloadProducts(StateType from, StateType to)
 void GoTo(StateType state)
 {
     AppController::Instance().SetState(state);
+}
+
+bool TakeBackMarketSwitch()
+{
+    auto* setting =
+        qobject_cast<OnboardingMarineModeView*>(ViewController::Instance().GetViewByStateType(StateType::ModeSetting));
+    return setting && setting->TakeBackSwitch();
 }
 
 } // namespace Helvard::UI::Onboarding

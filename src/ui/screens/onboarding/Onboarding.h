@@ -22,4 +22,8 @@ void ReloadProducts(StateType from, StateType to);
 
 void GoTo(StateType state);
 
+/// Takes back the switch of market with which the market setting began the current onboarding. False when it began
+/// none.
+bool TakeBackMarketSwitch();
+
 } // namespace Helvard::UI::Onboarding

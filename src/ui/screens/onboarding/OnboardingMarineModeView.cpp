@@ -10,6 +10,7 @@ using namespace Onboarding;
 
 void OnboardingMarineModeView::Enable(Data::IDataContext& dataContext)
 {
+    m_settingsBeforeSwitch.reset();
     m_originalLanguage = dataContext.UserSettings().LanguageCode();
     ModeChanged(dataContext.UserSettings().marineMode);
     Enable();
@@ -42,16 +43,30 @@ void OnboardingMarineModeView::SavePressed()
         return GoTo(StateType::Settings);
 
     Log::Info(u"Marine mode state change"_s);
+    Data::UserSettings before = user;
     user.marineMode = m_marineSelected;
     // The marine range is described in English only.
     user.languageCode = m_marineSelected ? u"en"_s : m_originalLanguage;
     LoadLanguage();
     SaveUser();
 
-    if (!user.CurrentModeOnboardingDone())
+    if (!user.CurrentModeOnboardingDone()) {
+        m_settingsBeforeSwitch = std::move(before);
         return MarketPressed(m_marineSelected);
+    }
     GoTo(StateType::Settings);
     ReloadProducts(StateType::OnboardingCountry, StateType::Settings);
+}
+
+bool OnboardingMarineModeView::TakeBackSwitch()
+{
+    if (!m_settingsBeforeSwitch)
+        return false;
+    Log::Info(u"Marine mode state change taken back"_s);
+    User() = *std::exchange(m_settingsBeforeSwitch, std::nullopt);
+    LoadLanguage();
+    SaveUser();
+    return true;
 }
 
 } // namespace Helvard::UI

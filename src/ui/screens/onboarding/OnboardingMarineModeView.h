@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/views/ViewBehaviour.h"
+#include "data/reference/UserSettings.h"
+
+#include <optional>
 
 namespace Helvard::UI {
 
@@ -22,6 +25,9 @@ public:
     Q_INVOKABLE void ModeChanged(bool marine);
     /// Switches to the market that is chosen.
     Q_INVOKABLE void SavePressed();
+    /// Takes back a switch that began the new market's onboarding: the market, the language and the stored
+    /// preferences are again as they were before it. False when there is none to take back.
+    bool TakeBackSwitch();
 
 signals:
     void marineSelectedChanged();
@@ -29,6 +35,8 @@ signals:
 private:
     bool m_marineSelected = false;
     QString m_originalLanguage;
+    /// Kept from a switch that began an onboarding until the setting is shown again.
+    std::optional<Data::UserSettings> m_settingsBeforeSwitch;
 };
 
 } // namespace Helvard::UI

@@ -45,8 +45,12 @@ void OnboardingRoleView::BackButtonPressed()
     if (user.CurrentModeOnboardingDone()) {
         GoTo(StateType::Settings);
     } else if (user.marineMode && user.OnboardingDone()) {
-        // The user gives up a switch to the marine market that was begun in the settings.
-        user.marineMode = false;
+        // The user gives up a switch to the marine market that was begun in the settings. Without the state from
+        // before it, the buildings market, whose onboarding is done, is at least what the next start opens.
+        if (!TakeBackMarketSwitch()) {
+            user.marineMode = false;
+            SaveUser();
+        }
         GoTo(StateType::ModeSetting);
     } else {
         GoTo(user.marineMode ? StateType::OnboardingMarineMode : StateType::OnboardingLanguage);
