@@ -5,6 +5,7 @@
 #include "content/startup/SplashController.h"
 #include "data/store/DataStore.h"
 #include "journeys/Journey.h"
+#include "journeys/WallEditing.h"
 #include "network/api/ApiRequest.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Files.h"
@@ -256,8 +257,10 @@ TEST_F(SettingsJourney, AResetLeavesTheAppUsableAndTheNextStartIsAFirstOne)
     for (QDirIterator files(temporary.path(), QDir::Files | QDir::System, QDirIterator::Subdirectories);
          files.hasNext();)
         left << QDir(temporary.path()).relativeFilePath(files.next());
-    EXPECT_THAT(left,
-                testing::UnorderedElementsAre(u"outside/kept.txt"_s, u"data/notes.txt"_s, u"data/Letters/one.txt"_s));
+    const QString runLog = QDir(temporary.path()).relativeFilePath(ErrorLoggingController::Instance().CurrentLogPath());
+    EXPECT_THAT(left, testing::UnorderedElementsAre(u"outside/kept.txt"_s, u"data/notes.txt"_s,
+                                                    u"data/Letters/one.txt"_s, runLog))
+        << "the run log goes on, in a new file";
     EXPECT_THAT(Data::DataStore::Instance().LocalDesigns(), IsEmpty());
 
     ui.Tap(u"backButton"_s);
@@ -272,6 +275,68 @@ TEST_F(SettingsJourney, AResetLeavesTheAppUsableAndTheNextStartIsAFirstOne)
     WaitForState(StateType::OnboardingMarineMode);
     Onboard(ui);
     WaitForState(StateType::Home);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+class ResetJourney : public WallEditing {};
+
+TEST_F(ResetJourney, ForgetsTheChoicesInMemoryTakesTheUsersFinishOffTheCarAndGoesOnLogging)
+{
+    Open(WallEditor::Dropdown, u"altavo-500"_s, u"N101"_s);
+    StorePhotoFinish(u"clay"_s);
+    EditWall(u'C');
+    Pick(u"clay"_s);
+    ASSERT_EQ(Wall(u'C'), u"clay"_s);
+    for (int step = 0; step < 3; ++step)
+        ui.PressBack();
+    ui.Tap(u"designView/backButton"_s);
+    ui.Tap(u"leavePrompt/exit"_s);
+    WaitForState(StateType::Home);
+
+    ui.Tap(u"settingsButton"_s);
+    ui.Tap(u"languageButton"_s);
+    ui.Tap(u"lang-de Button"_s);
+    ui.Tap(u"nextButton"_s);
+    ASSERT_TRUE(ui.Shows(u"Einstellungen"_s));
+    for (int press = 0; press < 7; ++press)
+        ui.Tap(u"versionLabel"_s);
+    ui.Tap(u"resetButton"_s);
+    ui.Tap(u"okButton"_s);
+    EXPECT_EQ(Wall(u'C'), u"LW1"_s);
+    EXPECT_TRUE(ui.Shows(u"Settings"_s)) << "the language of a first start";
+    const QFileInfo runLog(ErrorLoggingController::Instance().CurrentLogPath());
+    EXPECT_TRUE(runLog.exists());
+    const qint64 logged = runLog.size();
+
+    // Now a language is the first choice of an onboarding, and its save keeps the others empty.
+    ui.Tap(u"languageButton"_s);
+    ui.Tap(u"lang-de Button"_s);
+    ui.Tap(u"nextButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::OnboardingRole);
+    EXPECT_GT(QFileInfo(runLog.filePath()).size(), logged);
+
+    Start();
+    WaitForState(StateType::OnboardingMarineMode);
+    const Preferences& stored = Preferences::Instance();
+    EXPECT_EQ(stored.GetString(u"current-role"_s), u""_s);
+    EXPECT_EQ(stored.GetString(u"current-country"_s), u""_s);
+    EXPECT_EQ(stored.GetInt(u"legal-accepted"_s), 0);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SettingsJourney, AfterAResetAnotherBackEndModeLeadsToOnboarding)
+{
+    const QString servers = uR"({"api": "%1/api", "assetServer": "%1/", "contentHost": "%2"})"_s.arg(
+        backend.Url(), backend.Url().section(u'/', 2));
+    StartAtHome({}, uR"({"backend": {"qa1": %1, "qa2": %1}})"_s.arg(servers).toUtf8());
+    ApiRequest::SetMode(ApiRequestMode::QA1);
+    OpenDeveloperPanel();
+    ui.Tap(u"resetButton"_s);
+    ui.Tap(u"okButton"_s);
+    ui.Tap(u"changeApiButton"_s);
+    ui.Tap(u"backButton"_s);
+    WaitForState(StateType::OnboardingMarineMode);
+    EXPECT_EQ(ApiRequest::Mode(), ApiRequestMode::QA2);
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 

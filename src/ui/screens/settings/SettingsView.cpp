@@ -8,6 +8,8 @@
 #include "app/persistence/UserDataRemoval.h"
 #include "app/services/OverlayController.h"
 #include "app/services/ToastController.h"
+#include "data/design/Design.h"
+#include "data/design/FinishReversion.h"
 #include "data/store/DataStore.h"
 #include "network/BuildSettingsAsset.h"
 #include "network/api/ApiRequest.h"
@@ -55,13 +57,19 @@ QString VersionText(bool forDevelopers)
                                             DevelopmentUtilities::BuildSettingsAsset::Current().buildCommitHash);
 }
 
-/// What would otherwise still be offered although its files are gone.
+/// What would otherwise still be offered although its files are gone. The current design keeps none of the user's
+/// finishes either, which would reach a contact request or a save without their files.
 void ForgetOwnWork(Data::IDataContext& dataContext)
 {
     dataContext.LocalDesigns().clear();
+    const Data::DesignPtr design = dataContext.CurrentDesign();
+    const Data::ProductPtr product = design ? dataContext.FindProduct(design->Product()) : nullptr;
     const auto finishes = dataContext.CustomFinishes();
-    for (const auto& [id, finish] : finishes)
+    for (const auto& [id, finish] : finishes) {
         dataContext.RemoveFinish(id);
+        if (product)
+            Data::RevertFinish(*design, *product, id);
+    }
 }
 
 } // namespace
@@ -121,7 +129,9 @@ void SettingsView::RestartInChosenMode()
     DeleteSavedProducts();
     ClearAssetCache();
     AppController::Instance().SetState(StateType::Splash);
-    Onboarding::ReloadProducts(StateType::Settings, StateType::Home);
+    // Without a country, as after a reset, the start-up run leads to onboarding, whose end loads the products.
+    if (Onboarding::User().Country())
+        Onboarding::ReloadProducts(StateType::Settings, StateType::Home);
 }
 
 void SettingsView::OnDeveloperModePress()
@@ -159,8 +169,9 @@ void SettingsView::ClearAssetCache()
 
 void SettingsView::ResetUserData()
 {
+    Data::IDataContext& dataContext = Require(m_dataContext, "data context");
     ErrorLoggingController::Instance().HaltLogging();
-    ForgetOwnWork(Require(m_dataContext, "data context"));
+    ForgetOwnWork(dataContext);
 
     Preferences::Instance().DeleteAll();
     Preferences::Instance().Save();
@@ -168,6 +179,11 @@ void SettingsView::ResetUserData()
 
     const bool deletedAll = DeleteUserFiles();
     SaveController::Instance().Initialize();
+    ErrorLoggingController::Instance().ContinueLogging();
+    // Else the next save of a choice would write the deleted ones back.
+    dataContext.SetUserSettings({});
+    Onboarding::LoadLanguage();
+    UpdateContents();
     if (!deletedAll) {
         ToastController::Instance().ShowToast(MessageId::GenericError);
         return;

@@ -43,7 +43,8 @@ public:
     /// Chooses the next back-end mode.
     Q_INVOKABLE void ChangeAPI();
     Q_INVOKABLE void ClearAssetCache();
-    /// Deletes all that the app has stored. The choices of onboarding last until the app ends.
+    /// Deletes all that the app has stored, and forgets the choices of onboarding, which the next start asks for again.
+    /// The run log goes on in a new file of the same name.
     Q_INVOKABLE void ResetUserData();
     Q_INVOKABLE void ShowLogViewer();
 
