@@ -33,7 +33,13 @@ void AppController::CreateStateManager(std::unique_ptr<States::State> root, Stat
 
 void AppController::SetState(StateType stateType, bool forceEnter, bool userChoice)
 {
-    Machine().SetState(stateType, forceEnter, userChoice);
+    // Also when a state's step threw: the screens follow whichever state the machine is in then.
+    try {
+        Machine().SetState(stateType, forceEnter, userChoice);
+    } catch (...) {
+        emit OnStateChange(stateType);
+        throw;
+    }
     emit OnStateChange(stateType);
 }
 
@@ -44,7 +50,12 @@ void AppController::SetStateDelayed(StateType stateType)
 
 void AppController::SetPreviousUserState()
 {
-    Machine().SetPreviousState();
+    try {
+        Machine().SetPreviousState();
+    } catch (...) {
+        emit OnStateChange(CurrentState().Type());
+        throw;
+    }
     emit OnStateChange(CurrentState().Type());
 }
 

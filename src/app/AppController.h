@@ -55,7 +55,8 @@ public:
     bool IsDevelopmentHost() const { return m_setup == Setup::DevelopmentHost; }
 
 signals:
-    /// After every `SetState`, with the type asked for even when nothing changed, and after `SetPreviousUserState`.
+    /// After every `SetState`, with the type asked for even when nothing changed or a state's step threw, and after
+    /// `SetPreviousUserState`.
     void OnStateChange(Helvard::States::StateType stateType);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/states/StateManager.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 
 namespace Helvard::States {
@@ -20,13 +21,24 @@ State* FindCommonAncestor(const State& next, State* old)
     return old;
 }
 
-/// Enters the states from below `entered` down to `state`.
-void EnterDownTo(State& state, const State* entered)
+/// Moves the entered states from the innermost `entered` to `target`: exits up to their common ancestor, innermost
+/// first, then enters down to `target`. A step that throws counts as taken, so `entered` always names the innermost
+/// state whose enter has run and whose exit has not: an exit undoes a partial enter as well as a whole one.
+void Walk(State*& entered, State& target)
 {
-    if (&state == entered)
-        return;
-    EnterDownTo(*state.Parent(), entered);
-    state.OnStateEnter();
+    const State* common = FindCommonAncestor(target, entered);
+    while (entered != common) {
+        State& leaving = *entered;
+        entered = leaving.Parent();
+        leaving.OnStateExit();
+    }
+    std::vector<State*> path;
+    for (State* state = &target; state != common; state = state->Parent())
+        path.push_back(state);
+    for (auto state = path.rbegin(); state != path.rend(); ++state) {
+        entered = *state;
+        entered->OnStateEnter();
+    }
 }
 
 } // namespace
@@ -46,8 +58,9 @@ void StateManager::SetState(StateType stateType, bool forceEnter, bool userChoic
         return Log::Error(u"Tried to set state %1 which does not exist in hierarchy!"_s.arg(ToString(stateType)));
 
     State& next = *found->second;
+    std::exception_ptr failedEnable;
     if (&next != m_enabled) {
-        SwitchTo(next);
+        failedEnable = SwitchTo(next);
     } else if (forceEnter) {
         next.OnStateEnter();
         next.OnStateEnable();
@@ -55,13 +68,22 @@ void StateManager::SetState(StateType stateType, bool forceEnter, bool userChoic
     if (userChoice)
         m_history.push_back(m_enabled);
     m_enabled = &next;
+    if (failedEnable)
+        std::rethrow_exception(failedEnable);
 }
 
 void StateManager::SetPreviousState()
 {
     if (m_history.empty())
         return Log::Warning(u"There is no previous state to return to"_s);
-    SetState(m_history.back()->Type(), false, false);
+    const State& previous = *m_history.back();
+    try {
+        SetState(previous.Type(), false, false);
+    } catch (...) {
+        if (m_enabled == &previous && !m_history.empty())
+            m_history.pop_back();
+        throw;
+    }
     if (!m_history.empty())
         m_history.pop_back();
 }
@@ -92,14 +114,35 @@ void StateManager::Register(State& state)
         Register(*child);
 }
 
-void StateManager::SwitchTo(State& next) const
+std::exception_ptr StateManager::SwitchTo(State& next)
 {
-    m_enabled->OnStateDisable();
-    const State* common = FindCommonAncestor(next, m_enabled);
-    for (State* state = m_enabled; state != common; state = state->Parent())
-        state->OnStateExit();
-    EnterDownTo(next, common);
-    next.OnStateEnable();
+    State& old = *m_enabled;
+    old.OnStateDisable();
+    State* entered = &old;
+    try {
+        Walk(entered, next);
+    } catch (...) {
+        Log::Warning(u"The switch to %1 failed; returning to %2"_s.arg(next.ToString(), old.ToString()));
+        ReturnTo(old, entered);
+        throw;
+    }
+    try {
+        next.OnStateEnable();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+void StateManager::ReturnTo(State& old, State* entered)
+{
+    if (Guard([&] {
+            Walk(entered, old);
+            old.OnStateEnable();
+        }))
+        return;
+    Log::Error(u"Could not return to %1; %2 is the enabled state"_s.arg(old.ToString(), entered->ToString()));
+    m_enabled = entered;
 }
 
 } // namespace Helvard::States

@@ -2,6 +2,7 @@
 
 #include "app/states/State.h"
 
+#include <exception>
 #include <map>
 
 namespace Helvard::States {
@@ -14,9 +15,13 @@ public:
 
     /// Disables the enabled state, exits up to the common ancestor, enters down to `stateType` and enables it.
     /// `forceEnter` enters and enables the enabled state once more; `userChoice` adds the state left to the history.
-    /// A type that is not in the tree is logged. What a state's step throws ends the switch there and is passed on.
+    /// A type that is not in the tree is logged. What a state's step throws is passed on, with the machine in one
+    /// state: when the new state's enable threw, the switch stands; when an earlier step threw, the machine has exited
+    /// what it entered and entered again what it exited, and the old state is enabled once more, with no history entry.
+    /// Should that return fail as well, the innermost state still entered becomes the enabled one.
     void SetState(StateType stateType, bool forceEnter, bool userChoice);
-    /// Returns to the newest state of the history and forgets it. With an empty history it warns and stays.
+    /// Returns to the newest state of the history and forgets it, unless the return fails and the machine stays. With
+    /// an empty history it warns and stays.
     void SetPreviousState();
 
     /// During a switch, still the state being left.
@@ -35,7 +40,11 @@ public:
 
 private:
     void Register(State& state);
-    void SwitchTo(State& next) const;
+    /// Disables, exits, enters and enables. The enable's failure is handed back for `SetState` to pass on once the
+    /// switch is recorded; an earlier failure is thrown after `ReturnTo`.
+    std::exception_ptr SwitchTo(State& next);
+    /// `entered` is the innermost state entered when the switch failed.
+    void ReturnTo(State& old, State* entered);
 
     std::unique_ptr<State> m_root;
     std::map<StateType, State*> m_states;

@@ -5,29 +5,43 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Helvard::States {
 namespace {
 
 using enum StateType;
 
-/// Notes its steps: + enter, - exit, ! enable, ? disable.
+/// What the states did: + enter, - exit, ! enable, ? disable. A step named in `failing` throws once it is noted.
+struct Notes {
+    QStringList steps;
+    QStringList failing;
+    std::set<std::string> entered;
+};
+
 class NotingState final : public State {
 public:
-    NotingState(StateType type, QStringList& steps) : State(type), m_steps(steps) {}
+    NotingState(StateType type, Notes& notes) : State(type), m_notes(notes) {}
 
-    void OnStateExit() override { m_steps << u'-' + ToString(); }
-    void OnStateEnable() override { m_steps << u'!' + ToString(); }
-    void OnStateDisable() override { m_steps << u'?' + ToString(); }
-
-    void OnStateEnter() override
-    {
-        if (Type() == LogViewer)
-            throw Failure(u"cannot enter"_s);
-        m_steps << u'+' + ToString();
-    }
+    void OnStateEnter() override { Note(u'+'); }
+    void OnStateExit() override { Note(u'-'); }
+    void OnStateEnable() override { Note(u'!'); }
+    void OnStateDisable() override { Note(u'?'); }
 
 private:
-    QStringList& m_steps;
+    void Note(QChar mark)
+    {
+        const QString step = mark + ToString();
+        m_notes.steps << step;
+        if (mark == u'+')
+            m_notes.entered.insert(ToString().toStdString());
+        if (mark == u'-')
+            m_notes.entered.erase(ToString().toStdString());
+        if (m_notes.failing.contains(step))
+            throw Failure(u"cannot "_s + step);
+    }
+
+    Notes& m_notes;
 };
 
 class StateMachineTest : public testing::Test, protected Testing::TestPlatform {
@@ -35,16 +49,26 @@ protected:
     StateMachineTest()
     {
         auto root = std::make_unique<RootState>();
-        root->Add<NotingState>(Home, steps);
-        root->Add<NotingState>(LogViewer, steps);
-        auto& panel = root->Add<NotingState>(Design, steps).Add<NotingState>(EditPanel, steps);
-        panel.Add<NotingState>(EditCeiling, steps);
-        panel.Add<NotingState>(SelectWall, steps).Add<NotingState>(EditWall, steps);
+        root->Add<NotingState>(Home, notes);
+        root->Add<NotingState>(LogViewer, notes);
+        auto& panel = root->Add<NotingState>(Design, notes).Add<NotingState>(EditPanel, notes);
+        panel.Add<NotingState>(EditCeiling, notes);
+        panel.Add<NotingState>(SelectWall, notes).Add<NotingState>(EditWall, notes);
         Connect(&app, &AppController::OnStateChange, &app, [this](StateType type) { changes.push_back(type); });
         app.CreateStateManager(std::move(root), Home);
     }
 
-    QStringList steps;
+    /// The enabled state and its ancestors below the root: what should be entered.
+    std::set<std::string> EnteredByRecord() const
+    {
+        std::set<std::string> names;
+        for (const State* state = &app.CurrentState(); !state->IsRoot(); state = state->Parent())
+            names.insert(state->ToString().toStdString());
+        return names;
+    }
+
+    Notes notes;
+    QStringList& steps = notes.steps;
     std::vector<StateType> changes;
     AppController app;
 };
@@ -81,19 +105,94 @@ TEST_F(StateMachineTest, TheHistoryHoldsUserChoicesOnly)
     EXPECT_EQ(app.PreviousState(), nullptr);
 }
 
-TEST_F(StateMachineTest, AFailedSwitchKeepsTheState)
+TEST_F(StateMachineTest, UnknownAndDoubledTypesAreRefused)
 {
     app.SetState(ArMain);
     EXPECT_TRUE(log.Has(LogLevel::Error, u"Tried to set state ArMain which does not exist in hierarchy!"_s));
     EXPECT_EQ(changes, std::vector{ArMain});
-
-    EXPECT_THROW(app.SetState(LogViewer), Failure);
     EXPECT_TRUE(app.IsEnabledState(Home));
     EXPECT_EQ(app.PreviousState(), nullptr);
 
     auto doubled = std::make_unique<RootState>();
     doubled->Add(Home).Add(Home);
     EXPECT_THROW(StateManager(std::move(doubled)), Failure);
+}
+
+TEST_F(StateMachineTest, AStepThatThrowsLeavesOneStateEnteredAndEnabled)
+{
+    struct Case {
+        StateType from;
+        StateType to;
+        QStringList failing;
+        const char* failedSwitch;
+        StateType after;
+        const char* nextSwitch;
+    };
+    const Case cases[] = {
+        {Home,
+         LogViewer,
+         {u"+LogViewer"_s},
+         "?Home -Home +LogViewer -LogViewer +Home !Home",
+         Home,
+         "?Home -Home +LogViewer !LogViewer"},
+        {Home,
+         EditCeiling,
+         {u"+EditCeiling"_s},
+         "?Home -Home +Design +EditPanel +EditCeiling -EditCeiling -EditPanel -Design +Home !Home",
+         Home,
+         "?Home -Home +LogViewer !LogViewer"},
+        {EditWall,
+         EditCeiling,
+         {u"-SelectWall"_s},
+         "?EditWall -EditWall -SelectWall +SelectWall +EditWall !EditWall",
+         EditWall,
+         "?EditWall -EditWall -SelectWall -EditPanel -Design +LogViewer !LogViewer"},
+        {Home, Design, {u"?Home"_s}, "?Home", Home, "?Home -Home +LogViewer !LogViewer"},
+        {Home, Design, {u"!Design"_s}, "?Home -Home +Design !Design", Design, "?Design -Design +LogViewer !LogViewer"},
+        {EditWall,
+         Home,
+         {u"+Home"_s, u"+EditPanel"_s},
+         "?EditWall -EditWall -SelectWall -EditPanel -Design +Home -Home +Design +EditPanel",
+         EditPanel,
+         "?EditPanel -EditPanel -Design +LogViewer !LogViewer"},
+    };
+    const auto previous = [&] { return app.PreviousState() ? app.PreviousState()->Type() : Root; };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.failedSwitch);
+        app.SetState(test.from);
+        const StateType before = previous();
+        steps.clear();
+        changes.clear();
+        notes.failing = test.failing;
+        EXPECT_THROW(app.SetState(test.to), Failure);
+        notes.failing.clear();
+
+        EXPECT_EQ(steps.join(u' ').toStdString(), test.failedSwitch);
+        EXPECT_TRUE(app.IsEnabledState(test.after));
+        EXPECT_EQ(notes.entered, EnteredByRecord());
+        EXPECT_EQ(previous(), test.after == test.to ? test.from : before) << "only a switch that stands is a choice";
+        EXPECT_EQ(changes, std::vector{test.to});
+
+        steps.clear();
+        app.SetState(LogViewer);
+        EXPECT_EQ(steps.join(u' ').toStdString(), test.nextSwitch);
+        EXPECT_EQ(notes.entered, EnteredByRecord());
+    }
+}
+
+TEST_F(StateMachineTest, AReturnThatFailsKeepsItsHistoryEntry)
+{
+    app.SetState(Design);
+    steps.clear();
+    notes.failing = {u"+Home"_s};
+    EXPECT_THROW(app.SetPreviousUserState(), Failure);
+    EXPECT_EQ(steps.join(u' ').toStdString(), "?Design -Design +Home -Home +Design !Design");
+    EXPECT_EQ(app.PreviousState()->Type(), Home);
+
+    notes.failing = {u"!Home"_s};
+    EXPECT_THROW(app.SetPreviousUserState(), Failure);
+    EXPECT_TRUE(app.IsEnabledState(Home));
+    EXPECT_EQ(app.PreviousState(), nullptr) << "the return stood, so it is forgotten";
 }
 
 TEST_F(StateMachineTest, ADelayedSwitchWaitsForTheEndOfTheFrame)
