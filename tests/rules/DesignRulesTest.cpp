@@ -122,16 +122,23 @@ TEST_F(DesignRules, CopsGetADisplayAndButtons)
     AddCorrectDisplayTypeToDesign(*design, *product);
     EXPECT_EQ(second.parts.at(0)->ToString(), u"TYP_COP_2 - LCD - WHITE"_s);
 
-    second.parts = {std::make_shared<Part>(u"ON"_s, ComponentType::BRAILLE, QString())};
+    second.parts = {std::make_shared<Part>(u"RETIRED"_s, ComponentType::COP2, u"WHITE"_s),
+                    std::make_shared<Part>(u"ON"_s, ComponentType::BRAILLE, QString())};
     AddCorrectDisplayTypeToDesign(*design, *product);
+    EXPECT_EQ(PartsOf(ComponentType::COP2), "LCD ON") << "the first COP shows an offered display, the second not";
     UseRules(R"({"buttonOptions": []})");
     AddCorrectButtonsToDesign(*design, *product);
     EXPECT_EQ(PartsOf(ComponentType::COP), "LCD ONE round OFF none");
-    EXPECT_EQ(PartsOf(ComponentType::COP2), "ON") << "neither step gets as far as the second COP";
+    EXPECT_EQ(PartsOf(ComponentType::COP2), "LCD ON") << "without options the second COP is not touched";
 
     UseRules();
     AddCorrectButtonsToDesign(*design, *product);
-    EXPECT_EQ(PartsOf(ComponentType::COP2), "ON TWO square GOLD");
+    EXPECT_EQ(PartsOf(ComponentType::COP2), "LCD ON TWO square GOLD");
+
+    Choice(ComponentType::COP).parts.at(0)->component = u"RETIRED"_s;
+    Choice(ComponentType::COP).parts.at(3)->component = u"ON"_s;
+    AddCorrectDisplayTypeToDesign(*design, *product);
+    EXPECT_EQ(PartsOf(ComponentType::COP), "LCD TWO square ON GOLD") << "the user's buttons and braille stay";
 
     for (const char* malformed :
          {R"({"buttonOptions": [[["ONE"]], [["round"]], []]})", R"({"buttonOptions": [[[]], [["round"]], [], []]})",
@@ -139,6 +146,17 @@ TEST_F(DesignRules, CopsGetADisplayAndButtons)
         UseRules(malformed);
         EXPECT_THROW(AddCorrectButtonsToDesign(*design, *product), Failure) << malformed;
     }
+}
+
+TEST_F(DesignRules, AButtonOptionThatIsNotTextLeavesItsSettingAsItWas)
+{
+    AddCorrectButtonsToDesign(*design, *product);
+    EXPECT_EQ(PartsOf(ComponentType::COP), "TWO square OFF GOLD");
+
+    UseRules(R"({"buttonOptions": [[[2]], [[null]], [true], []]})");
+    AddCorrectButtonsToDesign(*design, *product);
+    EXPECT_EQ(PartsOf(ComponentType::COP), "TWO square OFF GOLD");
+    EXPECT_THAT(platform.log.Messages(LogLevel::Warning), SizeIs(3));
 }
 
 TEST_F(DesignRules, CopPositions)

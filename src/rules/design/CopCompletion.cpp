@@ -6,13 +6,14 @@
 #include "rules/RulesController.h"
 #include "rules/questions/AnswerReaders.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
 
 namespace Helvard::Data::Rules {
 
 using AnswerReaders::RequireList;
-using AnswerReaders::TextOrNull;
 using Controllers::RulesController;
 using JsonLogic::Value;
 namespace ComponentType = DataConstants::ComponentType;
@@ -41,6 +42,20 @@ Part& SettingOf(ComponentVisualization& cop, const QString& key, const QString& 
     return *cop.parts.emplace_back(std::make_shared<Part>(valueIfMissing, key, u""_s));
 }
 
+/// Gives the setting the option's id, and returns the setting's value. An option that is not text leaves the setting
+/// as it was.
+QString Take(ComponentVisualization& cop, const QString& key, const Value& option)
+{
+    QString& value = SettingOf(cop, key).component;
+    if (const QString* id = option.IfText())
+        value = *id;
+    else
+        Log::Warning(u"Ignored a button option for %1 that is not text: %2"_s.arg(
+            key,
+            QString::fromStdString(option.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))));
+    return value;
+}
+
 /// The options are the columns, the shapes (both lists of lists of ids) and the finishes, and one more that we ignore.
 void TakeFirstButtonOptions(ComponentVisualization& cop, const std::vector<Value>& answer)
 {
@@ -51,20 +66,28 @@ void TakeFirstButtonOptions(ComponentVisualization& cop, const std::vector<Value
         return;
     const std::vector<Value>& shapeOptions = RequireList(options[1], 1, u"list of button shapes");
     const std::vector<Value>& finishOptions = RequireList(options[2], 0, u"list of button finishes");
-    const QString columns = TextOrNull(RequireList(columnOptions.front(), 1, u"button column option").front());
-    const QString shape = TextOrNull(RequireList(shapeOptions.front(), 1, u"button shape option").front());
+    const Value& firstColumns = RequireList(columnOptions.front(), 1, u"button column option").front();
+    const Value& firstShape = RequireList(shapeOptions.front(), 1, u"button shape option").front();
 
-    SettingOf(cop, ComponentType::BUTTON_COLS).component = columns;
-    SettingOf(cop, ComponentType::BUTTON_SHAPE).component = shape;
+    const QString columns = Take(cop, ComponentType::BUTTON_COLS, firstColumns);
+    const QString shape = Take(cop, ComponentType::BUTTON_SHAPE, firstShape);
     if (!finishOptions.empty())
-        SettingOf(cop, ComponentType::BUTTON_FINISH).component = TextOrNull(finishOptions.front());
+        Take(cop, ComponentType::BUTTON_FINISH, finishOptions.front());
     Log::Info(u"Cop button add %1 | %2"_s.arg(columns, shape));
 }
 
+bool IsButtonSetting(const Part& part)
+{
+    return std::ranges::find(ButtonSettings, part.componentType, &ButtonSetting::key) != ButtonSettings.end();
+}
+
+/// Whether one of the COP's parts other than its button settings is an offered display.
 bool ShowsOneOf(const ComponentVisualization& cop, const std::vector<DisplayColorsPair>& options)
 {
-    return std::ranges::find_first_of(cop.parts, options, {}, &Part::component, &DisplayColorsPair::display) !=
-           cop.parts.end();
+    return std::ranges::any_of(cop.parts, [&](const PartPtr& part) {
+        return !IsButtonSetting(*part) &&
+               std::ranges::find(options, part->component, &DisplayColorsPair::display) != options.end();
+    });
 }
 
 } // namespace
@@ -75,12 +98,13 @@ void AddCorrectDisplayTypeToDesign(Design& design, const Product& product)
         if (!ComponentType::COPComponentTypes.contains(cop->componentType))
             continue;
         const auto options = RulesController::Instance().GetSignalizationDisplayOptions(product, cop->component);
-        if (options.empty())
+        if (options.empty() || ShowsOneOf(*cop, options))
             continue;
-        if (ShowsOneOf(*cop, options))
-            return;
+        // The first display takes the place of every part but the button settings, which are the user's.
         const DisplayColorsPair& first = options.front();
-        cop->parts = {std::make_shared<Part>(first.display, cop->componentType, first.colors.value(0, u""_s))};
+        std::erase_if(cop->parts, [](const PartPtr& part) { return !IsButtonSetting(*part); });
+        cop->parts.insert(cop->parts.begin(),
+                          std::make_shared<Part>(first.display, cop->componentType, first.colors.value(0, u""_s)));
     }
 }
 

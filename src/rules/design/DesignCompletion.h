@@ -10,7 +10,7 @@ namespace Helvard::Data::Rules {
 /// the door that the car type calls for.
 void AddCorrectDoorsToDesign(Design& design, const Product& product);
 
-/// Gives each COP its first display in place of all its parts, up to the first COP that shows an offered one.
+/// Gives each COP that shows no offered display the first one, in place of every part but its button settings.
 void AddCorrectDisplayTypeToDesign(Design& design, const Product& product);
 
 /// Fits the list that the wall finishes call for, unless the product lets the user choose one.
