@@ -1,6 +1,9 @@
 #include "SampleCar.h"
 #include "support/Geometry.h"
 
+#include "platform/io/Files.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <nlohmann/json.hpp>
@@ -179,6 +182,62 @@ TEST_F(CarAssembly, ACornerHandrailStaysUnbrokenWhenItsPiecesAreReused)
     Choice(Type::COP).ChangePositions({u"D1"_s});
     Build(false);
     ExpectUnbrokenHandrail(3);
+}
+
+/// The sample product with a horizontal COP "WQPH40", which the sample range lacks. Its rail borrows the pieces of the
+/// slim handrail under mesh ids of its own.
+QByteArray WithHorizontalCop(const QByteArray& product)
+{
+    auto document = nlohmann::ordered_json::parse(product.toStdString());
+    const std::string type = Type::HorizontalCOP.toStdString();
+    for (auto& model : document["models"]) {
+        if (model["id"] != "Rails")
+            continue;
+        auto& meshes = model["meshes"];
+        for (auto mesh : nlohmann::ordered_json(meshes)) {
+            if (mesh["component"] != nlohmann::ordered_json::array({"TQ50"}))
+                continue;
+            mesh["component"] = {"WQPH40"};
+            mesh["componentType"] = {type};
+            mesh["id"] = "WQPH40_" + mesh["piece"].get<std::string>();
+            meshes.push_back(mesh);
+        }
+    }
+    document["components"].push_back({{"id", "WQPH40"}, {"sapId", "WQPH40"}, {"type", type}});
+    document["transformations"].push_back({{"id", "WQPH40-B"},
+                                           {"positions", {"B"}},
+                                           {"position", {"55", "0", "-105"}},
+                                           {"rotation", {"0", "-1.5708", "0"}},
+                                           {"components", {"WQPH40"}}});
+    return QByteArray::fromStdString(document.dump());
+}
+
+TEST_F(CarAssembly, AHandrailAndAHorizontalCopEachKeepToTheirOwnWall)
+{
+    const QString prefix = u"rules_"_s;
+    for (const QFileInfo& file : QDir(SampleFolder() + u"/rules"_s).entryInfoList({prefix + u"*.json"_s})) {
+        Studio::CarStudio::AddRules(Require(Files::Read(file.filePath()), "rules"),
+                                    file.completeBaseName().mid(prefix.size()));
+    }
+    Studio::CarStudio::AddProduct(
+        WithHorizontalCop(Require(Files::Read(SampleFolder() + u"/products/altavo-500.json"_s), "product")));
+    Open("fjord").AddComponent(
+        std::make_shared<Data::ComponentVisualization>(u"WQPH40"_s, Type::HorizontalCOP, u"F"_s, u"B"_s));
+    ASSERT_THAT(Choice(Type::Handrail).positions, testing::ElementsAre(u"D"_s));
+    Build();
+
+    const auto piecesOf = [](const QString& type) {
+        return Shown([&](const MeshDefinition& mesh) { return mesh.hrPiece && mesh.ComponentType() == type; });
+    };
+    const std::vector<Object*> handrail = piecesOf(Type::Handrail);
+    const std::vector<Object*> cop = piecesOf(Type::HorizontalCOP);
+    ASSERT_THAT(handrail, testing::Not(IsEmpty()));
+    ASSERT_THAT(cop, testing::Not(IsEmpty()));
+    for (const Object* piece : handrail)
+        EXPECT_LT(piece->VisualBounds().max.x(), car.min.x() + 0.1F) << piece->ToString().toStdString();
+    for (const Object* piece : cop)
+        EXPECT_GT(piece->VisualBounds().min.x(), car.max.x() - 0.1F) << piece->ToString().toStdString();
+    ExpectUnbrokenHandrail(2);
 }
 
 TEST_F(CarAssembly, BufferRailsRunBetweenTheirEndPiecesOnEveryWall)

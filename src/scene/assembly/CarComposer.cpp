@@ -140,8 +140,9 @@ void CarComposer::AddMesh(const MeshDefinitionPtr& mesh)
 
 void CarComposer::AddHandrailPieces(const MeshDefinition& mesh)
 {
+    // A handrail and a horizontal COP may both be in the car, and their models have pieces of the same names.
     for (const HandrailPiece& piece : m_handrailPieces) {
-        if (piece.piece != mesh.Piece())
+        if (piece.piece != mesh.Piece() || piece.componentType != mesh.ComponentType())
             continue;
         const MeshDefinitionPtr definition = mesh.CreateForHandrailPiece(piece);
         if (!TryAdd(definition))
