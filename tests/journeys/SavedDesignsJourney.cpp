@@ -85,8 +85,10 @@ TEST_F(SavedDesignsJourney, ASavedDesignIsTheSameAfterARestartAndCanBeEditedAgai
     const QStringList choices = Choices(CurrentDesign());
     SaveDesignAs(ui, u"Lobby"_s, u"Harbour"_s, u"Tower 2"_s);
     EXPECT_TRUE(ui.Shows(u"Harbour container/Lobby button"_s));
+    // The way back would lead into the save form: the back key goes home, as the top bar's arrow does.
     ui.PressBack();
-    EXPECT_EQ(CurrentState(), StateType::Collection);
+    EXPECT_EQ(CurrentState(), StateType::Home);
+    EXPECT_TRUE(ui.Shows(u"savedDesignsButton"_s));
 
     Restart();
     OpenSavedDesign(ui, u"Lobby"_s);

@@ -79,9 +79,8 @@ void CollectionView::BackButtonPressed()
 {
     AppController& app = AppController::Instance();
     const auto cameFrom = [&](StateType type) { return app.PreviousState() && app.PreviousState()->Type() == type; };
-    if (cameFrom(StateType::SaveDesign))
-        Log::Warning(u"Not going to save screen anymore"_s);
-    else if (cameFrom(StateType::LocalDesign) && CurrentDesignIsDeleted())
+    // Right after a save the way back leads into the save form, so the key goes where the top bar's arrow does.
+    if (cameFrom(StateType::SaveDesign) || (cameFrom(StateType::LocalDesign) && CurrentDesignIsDeleted()))
         app.SetState(StateType::Home);
     else
         app.SetPreviousUserState();

@@ -28,7 +28,8 @@ public:
     using ViewBehaviour::ViewBehaviour;
 
     void Enable(Data::IDataContext& dataContext) override;
-    /// Never leads back into the save form, nor to the page of a design that has been deleted.
+    /// Never leads back into the save form, nor to the page of a design that has been deleted: these go home,
+    /// as the top bar's arrow does.
     void BackButtonPressed() override;
 
     /// Opens the page of a twin of the design, so that the listed one only ever shows what is on disk.
