@@ -60,6 +60,17 @@ TEST_F(AccessoriesJourney, TheHomeLiftGetsTheFirstAllowedHandrailOnItsBackWall)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(AccessoriesJourney, TheCameraTurnsToANewMirrorOnceItStands)
+{
+    Open(u"altavo-500"_s, u"U204"_s);
+    OpenAccessory(ui, u"mirrors"_s);
+    ASSERT_FALSE(LooksAt(Mirror));
+    Press(u"mirrorToggle"_s);
+    ASSERT_TRUE(IsBuilt(u"MR1"_s));
+    EXPECT_TRUE(LooksAt(Mirror));
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(AccessoriesJourney, AHandrailThatIsNotOnOfferTakesAFinishButDoesNotComeBack)
 {
     Open(u"altavo-500"_s, u"C301"_s);

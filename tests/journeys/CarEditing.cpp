@@ -62,7 +62,7 @@ bool CarEditing::PressChangesPicture(const QString& name)
 QImage CarEditing::CarPicture()
 {
     // The camera glides, so a picture counts only once it has stopped changing.
-    const auto take = [&] { return ui.Screenshot().copy(0, 130, options.windowSize.width(), 290); };
+    const auto take = [&] { return ui.Screenshot().copy(CarArea()); };
     QImage picture;
     ui.WaitUntil("the camera", [&] {
         ui.Settle();
@@ -70,6 +70,12 @@ QImage CarEditing::CarPicture()
         return picture == before;
     });
     return picture;
+}
+
+bool CarEditing::LooksAt(const QString& componentType)
+{
+    CarPicture();
+    return IsSeenAt(QRectF(CarArea()).center(), componentType);
 }
 
 QString CarEditing::Options(const QString& list) const

@@ -19,6 +19,8 @@ protected:
     [[nodiscard]] bool PressChangesPicture(const QString& name);
     /// The part of the window between the toasts and the editor, once the camera is at rest.
     QImage CarPicture();
+    /// Whether a part of that type is what the user sees in the middle of the `CarPicture`.
+    bool LooksAt(const QString& componentType);
 
     /// The ids of the options shown in a list, with a star after each that is marked: "VZ80* VZ88".
     QString Options(const QString& list) const;
@@ -28,6 +30,9 @@ protected:
     QString Positions(const QString& type) const;
     /// Whether the car in the scene has a mesh of that component.
     static bool IsBuilt(const QString& component);
+
+private:
+    QRect CarArea() const { return {0, 130, options.windowSize.width(), 290}; }
 };
 
 } // namespace Helvard::Testing

@@ -7,8 +7,6 @@
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
 #include "platform/ui/Items.h"
-#include "scene/SceneManager.h"
-#include "scene/camera/CameraController.h"
 
 #include <algorithm>
 
@@ -70,7 +68,7 @@ void EditMirrorsView::RemoveMirror()
 {
     m_mirrorToggleGroup.SetAllTogglesOff(true);
     CurrentDesign().RemoveComponentsOfType(Mirror);
-    SceneManager::Instance().UpdateState(false);
+    RebuildCar();
 }
 
 void EditMirrorsView::ChangeMirror(const Data::GenericComponent& mirror)
@@ -89,11 +87,7 @@ void EditMirrorsView::ChangeMirror(const Data::GenericComponent& mirror)
         design.ReplaceDesignComponent(old, next);
     else
         design.AddComponent(next, true);
-    SceneManager::Instance().UpdateState(false);
-
-    auto& camera = Controllers::CameraController::Instance();
-    camera.FocusOnComponentType(Mirror);
-    camera.ZoomOnComponentType(Mirror);
+    RebuildCarAndLookAt(Mirror);
 }
 
 } // namespace Helvard::UI
