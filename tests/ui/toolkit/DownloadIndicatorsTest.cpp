@@ -20,6 +20,7 @@ using namespace Controllers;
 using namespace std::chrono_literals;
 using Mode = BaseDownloadIndicator::MessageMode;
 using Testing::Fault;
+using testing::IsEmpty;
 
 /// Bytes that packing does not make smaller.
 QByteArray Noise(int size)
@@ -101,6 +102,19 @@ TEST_F(DownloadIndicators, FollowADownloadThroughProgressErrorAndFinish)
     EXPECT_FALSE(overlays.IsShown(OverlayType::DownloadTooltip));
     time.Advance(4);
     EXPECT_EQ(Get(u"downloadSuccessIcon"_s).opacity(), 0);
+}
+
+TEST_F(DownloadIndicators, TheOverlayTellsOfTheContentHostNotOfTheBackEnd)
+{
+    Inject(u"/api/"_s, Fault::Fail(503));
+    const RoutineHandle test = StartRoutine(&loader, loader.Backend().TestConnection());
+    ui.WaitUntil("the connection test", [&] { return !test.IsRunning(); });
+    ASSERT_FALSE(loader.BackendReachable());
+
+    DownloadHalf();
+    ui.Tap(u"downloadInfoButton"_s);
+    EXPECT_TRUE(ui.Shows(u"downloadOverlay/Downloading 3D content"_s));
+    EXPECT_THAT(ui.FindAll(u"Download paused"_s), IsEmpty());
 }
 
 TEST_F(DownloadIndicators, TheTransitionOverlayOffersAWayBackOnlyWhileItWaitsForDownloads)

@@ -2,7 +2,6 @@
 
 #include "app/services/OverlayController.h"
 #include "content/downloads/AssetDownloadManager.h"
-#include "content/startup/SplashController.h"
 
 #include <cmath>
 
@@ -80,7 +79,8 @@ BaseDownloadIndicator::MessageMode BaseDownloadIndicator::ModeOnShow() const
 {
     if (AssetDownloadManager::Instance().DownloadSizeLeft() <= 0)
         return MessageMode::Finished;
-    return Controllers::SplashController::Instance().BackendReachable() ? MessageMode::Downloading : MessageMode::Error;
+    // The packages come from the content host, which may answer while the back end does not, and the other way round.
+    return AssetDownloadManager::Instance().ConnectionAvailableToCDN() ? MessageMode::Downloading : MessageMode::Error;
 }
 
 Routine BaseDownloadIndicator::DownloadProgressUpdateRoutine()
