@@ -6,11 +6,13 @@
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "platform/io/Files.h"
+#include "scene/SceneManager.h"
 #include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/saved/ScreenshotGallery.h"
 
 #include <QDir>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Helvard::Testing {
 namespace {
@@ -54,6 +56,21 @@ protected:
         WaitForCar();
     }
 
+    /// As on a device whose cache has lost the package of the models: the next model that the car needs is held
+    /// back by the content host until its faults are cleared.
+    void HoldBackTheModels()
+    {
+        const auto catalogue =
+            nlohmann::json::parse(Files::Read(SampleFolder() + u"/packages/catalogue.json"_s).value().toStdString());
+        for (const auto& package : catalogue.at("packages")) {
+            if (package.at("name") == "models.zip") {
+                const QString sha = QString::fromStdString(package.at("sha256").get<std::string>());
+                ASSERT_TRUE(QFile::remove(options.dataFolder + u"/Cache/Packages/"_s + sha + u".zip"_s));
+            }
+        }
+        backend.Inject(u"models.zip"_s, Fault::Delay(std::chrono::minutes(10)));
+    }
+
     QDir Folder() const { return {options.dataFolder + u"/SavedDesigns"_s}; }
     Data::DesignPtr OnDisk(const QString& name) const
     {
@@ -61,6 +78,19 @@ protected:
     }
     QString Door() const { return CurrentDesign().GetFinishOfComponentType(DoorA); }
     bool CanPress(const QString& button) const { return ui.Find(button).property("available").toBool(); }
+
+    /// The share of the pixels whose lightness differs by more than a tenth of its range.
+    static double ShareChanged(const QImage& one, const QImage& other)
+    {
+        if (one.size() != other.size())
+            return 1;
+        qint64 changed = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x)
+                changed += std::abs(one.pixelColor(x, y).lightness() - other.pixelColor(x, y).lightness()) > 25;
+        }
+        return static_cast<double>(changed) / (one.width() * one.height());
+    }
 
     /// The choices as text, in no particular order.
     static QStringList Choices(const Data::Design& design)
@@ -169,6 +199,43 @@ TEST_F(SavedDesignsJourney, AFailedOrAbandonedSaveKeepsTheDesign)
     ui.PressBack();
     WaitForCarToClear();
     EXPECT_EQ(CurrentDesign().name, name);
+}
+
+TEST_F(SavedDesignsJourney, ASaveWhileTheCarIsRebuiltPicturesTheNewCar)
+{
+    StartAtHome();
+    OpenPredesign(u"altavo-500"_s, u"U204"_s);
+    HoldBackTheModels();
+    OpenAccessory(ui, u"mirrors"_s);
+    ui.Tap(u"mirrorToggle"_s);
+    ui.PressBack();
+    ui.PressBack();
+    ui.Tap(u"editMenu/doorsButton"_s);
+    ui.Tap(u"doorFinishes/ST4 button"_s);
+    CloseEditors(ui);
+    ASSERT_TRUE(SceneManager::Instance().UpdatingVisualization()) << "the mirror's model is on its way";
+
+    ui.Tap(u"designView/shareButton"_s);
+    time.Advance(1);
+    EXPECT_EQ(CurrentState(), StateType::Design);
+    EXPECT_TRUE(ui.Shows(u"genericLoadingOverlay"_s));
+    backend.ClearFaults();
+    ui.WaitFor(u"designPage"_s);
+    ui.Tap(u"designPage/saveButton"_s);
+    FillIn(ui, u"nameField"_s, u"Lobby"_s);
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.WaitFor(u"collectionView"_s);
+
+    // The same car, photographed once it has long stood: the mirror shows at the front, the dark door at the back.
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EditFromPage();
+    OpenDesignPage(ui);
+    for (const Data::ScreenshotType type : {Data::ScreenshotType::Front, Data::ScreenshotType::Back}) {
+        const QString file = u"Lobby-%1.png"_s.arg(Data::ToString(type));
+        EXPECT_LT(ShareChanged(QImage(Folder().filePath(file)), CurrentDesign().TryGetScreenshot(type).value()), 0.01)
+            << file.toStdString();
+    }
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(SavedDesignsJourney, DesignsThatDoNotFitAreShownButCannotBeEdited)

@@ -1,14 +1,17 @@
 #include "ui/screens/design/DesignView.h"
 
 #include "app/AppController.h"
+#include "app/services/OverlayController.h"
 #include "app/services/StoreReviewController.h"
 #include "app/services/ToastController.h"
+#include "app/states/State.h"
 #include "app/views/ViewController.h"
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
 #include "scene/SceneManager.h"
 #include "scene/ar/ARManager.h"
+#include "scene/materials/ReflectionController.h"
 #include "scene/screenshots/ScreenshotController.h"
 #include "ui/screens/design/DesignTitle.h"
 #include "ui/screens/design/VrButton.h"
@@ -16,6 +19,22 @@
 namespace Helvard::UI {
 
 using namespace Controllers;
+
+namespace {
+
+/// Shows the loading overlay for as long as it lives, also when the routine that holds it is stopped.
+class LoadingOverlay {
+public:
+    LoadingOverlay() { OverlayController::Instance().ToggleOverlay(OverlayType::GenericLoading, true); }
+    ~LoadingOverlay()
+    {
+        if (OverlayController* overlays = OverlayController::Find())
+            overlays->ToggleOverlay(OverlayType::GenericLoading, false);
+    }
+    Q_DISABLE_COPY_MOVE(LoadingOverlay)
+};
+
+} // namespace
 
 DesignView& DesignView::Registered()
 {
@@ -93,11 +112,37 @@ void DesignView::ShareButtonPressed()
 
 void DesignView::ChangeToDesignSave(Data::IDataContext& context)
 {
+    DesignView& view = Registered();
+    if (view.m_pendingSave.IsRunning())
+        return;
+    view.m_pendingSave = view.StartRoutine(SaveOnceBuilt(&context));
+}
+
+Routine DesignView::SaveOnceBuilt(Data::IDataContext* context)
+{
     Log::Info(u"Taking screenshots and moving to design save view"_s);
     // The pictures must not take on the light of the user's room.
     if (ARManager::Instance().ArActive())
         ARManager::Instance().DeactivateAR(true);
-    Data::Design& design = Require(context.CurrentDesign(), "current design");
+
+    // Until the car has been built the scene still shows it as it was before the last change, and until its
+    // reflection has been rendered it lacks what the reflection must not show.
+    const auto carStands = [] {
+        return !SceneManager::Instance().UpdatingVisualization() && !ReflectionController::Instance().IsRendering();
+    };
+    if (!carStands()) {
+        const StateType askedIn = AppController::Instance().CurrentState().Type();
+        {
+            const LoadingOverlay loading;
+            co_await Until(carStands);
+        }
+        if (AppController::Instance().CurrentState().Type() != askedIn) {
+            Log::Warning(u"Left the car before it was built, so it is not saved"_s);
+            co_return;
+        }
+    }
+
+    Data::Design& design = Require(context->CurrentDesign(), "current design");
     design.SetScreenshots(ScreenshotController::TakeScreenshots());
     design.unsaved = true;
     AppController::Instance().SetState(StateType::LocalDesign);

@@ -37,7 +37,9 @@ public:
     Q_INVOKABLE void ShareButtonPressed();
     void SetEditButtonActive(bool active) { m_editButton->SetActive(active); }
 
-    /// Photographs the car for the current design, opens the design's page and releases the car.
+    /// Photographs the car for the current design, opens the design's page and releases the car. A car that is still
+    /// being built is waited for behind the loading overlay; leaving it meanwhile drops the save. Throws `Failure`
+    /// when the state `Design` has no screen of this kind.
     static void ChangeToDesignSave(Data::IDataContext& context);
 
 signals:
@@ -54,6 +56,7 @@ private:
     void FollowAr();
     void ArSupportChanged(Device::ArSessionState state);
     static void LeaveFor(StateType state);
+    static Routine SaveOnceBuilt(Data::IDataContext* context);
 
     QString m_title;
     LeaveDesignViewPrompt* m_leavePrompt = nullptr;
@@ -61,6 +64,7 @@ private:
     Pressable* m_arButton = nullptr;
     Pressable* m_vrButton = nullptr;
     Data::IDataContext* m_dataContext = nullptr;
+    RoutineHandle m_pendingSave;
     bool m_covered = false;
     bool m_inAr = false;
 };
