@@ -3,7 +3,10 @@
 #include "app/persistence/DataPaths.h"
 #include "scene/assets/WallSplit.h"
 #include "support/Geometry.h"
+#include "support/TestBackend.h"
 #include "support/TestModels.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Helvard::Assets {
 namespace {
@@ -44,6 +47,38 @@ TEST_F(AssetManagerTest, CallsBackOnceWhenEveryLoadHasEndedAndAtOnceWhenAllIsCac
 
     LoadModels({"car"});
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(AssetManagerTest, AModelReadsWhatLiesBesideItInItsOwnPackageOnly)
+{
+    auto textured = nlohmann::json::parse(TriangleModel("car.bin").toStdString());
+    textured["images"] = {{{"uri", "car.png"}}};
+    textured["textures"] = {{{"source", 0}}};
+    textured["materials"][0]["pbrMetallicRoughness"] = {{"baseColorTexture", {{"index", 0}}}};
+
+    TestBackend backend;
+    backend.PutContent({{"models/car.gltf", QByteArray::fromStdString(textured.dump())},
+                        {"models/car.bin", TriangleBuffer()},
+                        {"models/car.png", Png(Qt::gray)},
+                        {"models/escape.gltf", TriangleModel("../other/car.bin")},
+                        {"models/across.gltf", TriangleModel("other/car.bin")},
+                        {"other/car.bin", TriangleBuffer()},
+                        {"models/old.gltf", R"({"asset": {"version": "1.0"}, "scenes": {}})"}});
+    content.UpdateCatalogue(backend.Url("/mobileApp/Android"));
+    assets.LoadModelsAsync({{"car", "models/car.gltf"},
+                            {"escape", "models/escape.gltf"},
+                            {"across", "models/across.gltf"},
+                            {"old", "models/old.gltf"}},
+                           [this] { ++callbacks; });
+    WaitForLoads();
+
+    EXPECT_THAT(assets.GetMeshImportedPosition("Wall"), IsAt(-1, 2, 3));
+    for (const char* refused : {"escape", "across", "old"})
+        EXPECT_TRUE(log.Has(LogLevel::Error, u"Failed to fetch file "_s + refused)) << refused;
+    EXPECT_FALSE(log.Has(LogLevel::Error, "Failed to fetch file car"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "refers to ../other/car.bin, outside its package"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "refers to other/car.bin, which its package does not hold"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "glTF 1.0 is not supported"));
 }
 
 TEST_F(AssetManagerTest, ServesTheFirstMeshOfANameThePlaneOrAPlaceholder)

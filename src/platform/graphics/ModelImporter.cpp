@@ -1,13 +1,19 @@
 #include "platform/graphics/ModelImporter.h"
 
+#include "platform/core/Json.h"
 #include "platform/graphics/ShaderNames.h"
+
+#include <QUrl>
+#include <QtEndian>
 
 #include <assimp/IOSystem.hpp>
 #include <assimp/Importer.hpp>
+#include <assimp/MemoryIOWrapper.h>
 #include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -15,13 +21,75 @@ namespace Helvard::Graphics {
 
 namespace {
 
-/// Stands in for the file system, so that a model cannot name files to be read.
-class NoFiles final : public Assimp::IOSystem {
+/// The path without "." and empty steps, when it stays within the model's folder, whatever that folder is.
+std::optional<QString> PathBeside(const QString& reference)
+{
+    if (reference.startsWith(u'/') || reference.contains(u'\\') || reference.contains(u':') ||
+        reference.contains(QChar::Null))
+        return std::nullopt;
+    QStringList steps = reference.split(u'/', Qt::SkipEmptyParts);
+    steps.removeAll(u"."_s);
+    if (steps.isEmpty() || steps.contains(u".."_s))
+        return std::nullopt;
+    return steps.join(u'/');
+}
+
+/// Stands in for the file system: the importer sees the files beside the model that `read` gives, and no others.
+class CompanionFiles final : public Assimp::IOSystem {
 public:
-    bool Exists(const char* /*path*/) const override { return false; }
+    explicit CompanionFiles(const CompanionReader& read) : m_read(read) {}
+
+    bool Exists(const char* path) const override { return Find(path) != nullptr; }
     char getOsSeparator() const override { return '/'; }
-    Assimp::IOStream* Open(const char* /*path*/, const char* /*mode*/) override { return nullptr; }
-    void Close(Assimp::IOStream* /*stream*/) override {}
+
+    Assimp::IOStream* Open(const char* path, const char* /*mode*/) override
+    {
+        const QByteArray* bytes = Find(path);
+        return bytes ? new Assimp::MemoryIOStream(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
+                                                  static_cast<std::size_t>(bytes->size()))
+                     : nullptr;
+    }
+
+    void Close(Assimp::IOStream* stream) override { delete stream; }
+
+    /// Why a file could not be had; empty when none was refused.
+    const std::string& Refusal() const { return m_refusal; }
+
+private:
+    /// The importer's streams point into the files, which therefore stay until the import has ended.
+    /// Once a reference has been refused, so is every later one: the importer would go on to guess at other places.
+    const QByteArray* Find(const char* path) const
+    {
+        if (!m_refusal.empty())
+            return nullptr;
+        // References are URIs, so a blank in a name is written "%20".
+        const QString reference = QUrl::fromPercentEncoding(path);
+        const std::optional<QString> beside = PathBeside(reference);
+        if (!beside)
+            return Refuse("The model refers to " + reference.toStdString() + ", outside its package");
+        if (const auto found = m_files.find(*beside); found != m_files.end())
+            return &found->second;
+
+        std::optional<QByteArray> bytes;
+        try {
+            bytes = m_read ? m_read(*beside) : std::nullopt;
+        } catch (const std::exception& error) {
+            return Refuse("The model's file " + beside->toStdString() + " cannot be read: " + error.what());
+        }
+        if (!bytes)
+            return Refuse("The model refers to " + beside->toStdString() + ", which its package does not hold");
+        return &m_files.emplace(*beside, std::move(*bytes)).first->second;
+    }
+
+    const QByteArray* Refuse(std::string reason) const
+    {
+        m_refusal = std::move(reason);
+        return nullptr;
+    }
+
+    const CompanionReader& m_read;
+    mutable std::map<QString, QByteArray> m_files;
+    mutable std::string m_refusal;
 };
 
 const char* FormatOf(const QByteArray& bytes)
@@ -34,6 +102,46 @@ const char* FormatOf(const QByteArray& bytes)
     if (head.contains("FBX"))
         return "fbx";
     throw std::runtime_error("Not a glTF or FBX file");
+}
+
+struct GltfAsset {
+    QString version;
+
+    HELVARD_JSON_RECORD(GltfAsset, version)
+};
+
+struct GltfHead {
+    GltfAsset asset;
+
+    HELVARD_JSON_RECORD(GltfHead, asset)
+};
+
+/// The JSON of a binary glTF file: its first chunk.
+QByteArrayView JsonChunkOf(const QByteArray& bytes)
+{
+    constexpr qsizetype VersionAt = 4;
+    constexpr qsizetype ChunkLengthAt = 12;
+    constexpr qsizetype ChunkAt = 20;
+    if (bytes.size() < ChunkAt)
+        throw std::runtime_error("The glTF file is cut short");
+    const auto version = qFromLittleEndian<quint32>(bytes.constData() + VersionAt);
+    if (version != 2)
+        throw std::runtime_error("glTF " + std::to_string(version) + ".0 is not supported, only glTF 2.0");
+    const auto length = qFromLittleEndian<quint32>(bytes.constData() + ChunkLengthAt);
+    return QByteArrayView(bytes).sliced(ChunkAt, std::min<qsizetype>(length, bytes.size() - ChunkAt));
+}
+
+/// Versions before 2.0 take another reader, which leaks what it has read when it fails; they are refused here.
+void RequireGltf2(const QByteArray& bytes, const char* format)
+{
+    const QByteArrayView json = qstrcmp(format, "glb") == 0 ? JsonChunkOf(bytes) : QByteArrayView(bytes);
+    const std::optional<GltfHead> head = Json::TryRead<GltfHead>(json);
+    if (!head)
+        throw std::runtime_error("The glTF file is damaged");
+    // Without a version, a file follows the rules of glTF 1.0.
+    const QString version = head->asset.version.isNull() ? u"1.0"_s : head->asset.version.left(16);
+    if (!version.startsWith(u"2."))
+        throw std::runtime_error("glTF " + version.toStdString() + " is not supported, only glTF 2.0");
 }
 
 QVector3D ToScene(const aiVector3D& vector)
@@ -104,18 +212,23 @@ NodePtr ReadNode(const aiScene& file, const aiNode& source)
 
 } // namespace
 
-NodePtr ImportModel(const QByteArray& bytes)
+NodePtr ImportModel(const QByteArray& bytes, const CompanionReader& companions)
 {
     constexpr unsigned Steps =
         aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_GenNormals | aiProcess_GlobalScale;
 
+    const char* format = FormatOf(bytes);
+    if (qstrcmp(format, "fbx") != 0)
+        RequireGltf2(bytes, format);
+
     Assimp::Importer importer;
-    importer.SetIOHandler(new NoFiles); // The importer deletes it.
+    auto* files = new CompanionFiles(companions);
+    importer.SetIOHandler(files); // The importer deletes it.
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     const aiScene* file =
-        importer.ReadFileFromMemory(bytes.constData(), static_cast<std::size_t>(bytes.size()), Steps, FormatOf(bytes));
+        importer.ReadFileFromMemory(bytes.constData(), static_cast<std::size_t>(bytes.size()), Steps, format);
     if (!file)
-        throw std::runtime_error(importer.GetErrorString());
+        throw std::runtime_error(files->Refusal().empty() ? importer.GetErrorString() : files->Refusal());
     if (!file->mRootNode || !file->HasMeshes())
         throw std::runtime_error("The model holds no mesh");
     return ReadNode(*file, *file->mRootNode);

@@ -29,6 +29,21 @@ QByteArray ReadFromPackage(const QString& packagePath, const QString& key)
     }
 }
 
+/// The file of a key in the built-in package; nothing when there is none.
+std::optional<QString> BuiltInFile(const QString& builtInFolder, const QString& key)
+{
+    if (!key.startsWith(KeyPrefix) || key == KeyPrefix)
+        return std::nullopt;
+    auto path = Files::PathInside(builtInFolder, key.sliced(KeyPrefix.size()));
+    return path && QFileInfo(*path).isFile() ? path : std::nullopt;
+}
+
+/// The key's own file, which its package is known to hold.
+QByteArray ReadOwnFile(const ContentStore::PackageReader& package, const QString& key)
+{
+    return Require(package(key), "content file of its own package");
+}
+
 } // namespace
 
 ContentStore::ContentStore(const QString& cacheFolder, const QString& builtInFolder)
@@ -63,8 +78,8 @@ std::optional<QByteArray> ContentStore::Load(const QString& key)
 {
     const OperationId operation = ++m_lastOperation;
     try {
-        if (const FileReader read = AwaitReader(key, operation))
-            return read();
+        if (const PackageReader package = AwaitReader(key, operation))
+            return ReadOwnFile(package, key);
     } catch (const Failure& failure) {
         Report({.operation = operation, .key = key, .message = failure.Message()});
     }
@@ -83,9 +98,9 @@ Routine ContentStore::RunLoad(QString key, Decoder decode, std::function<void()>
     const auto download = StartDownloadFor(key);
     co_await Until([&] { return !download || download->IsDone(); });
 
-    if (const FileReader read = ReaderFor(key, download.get(), operation)) {
+    if (const PackageReader package = ReaderFor(key, download.get(), operation)) {
         try {
-            WaitForThreadedTask decoding([&] { decode(read()); });
+            WaitForThreadedTask decoding([&] { decode(ReadOwnFile(package, key), package); });
             co_await decoding;
         } catch (const std::exception& failure) {
             Report({.operation = operation, .key = key, .message = QString::fromUtf8(failure.what())});
@@ -149,19 +164,32 @@ std::shared_ptr<PackageDownload> ContentStore::StartDownloadFor(const QString& k
     return package ? m_source->Download(*package) : nullptr;
 }
 
-ContentStore::FileReader ContentStore::ReaderFor(const QString& key, const PackageDownload* download,
-                                                 OperationId operation)
+ContentStore::PackageReader ContentStore::ReaderFor(const QString& key, const PackageDownload* download,
+                                                    OperationId operation)
 {
-    if (download && download->Succeeded())
-        return [path = download->CachePath(), key] { return ReadFromPackage(path, key); };
+    if (download && download->Succeeded()) {
+        const PackageEntry* package = m_source->Catalogue().PackageOf(key);
+        return [path = download->CachePath(),
+                keys = package ? package->keys : QStringList{key}](const QString& wanted) -> std::optional<QByteArray> {
+            if (!keys.contains(wanted))
+                return std::nullopt;
+            return ReadFromPackage(path, wanted);
+        };
+    }
     if (download)
         Report({.operation = operation, .key = key, .message = download->Error()});
-    else if (const auto path = BuiltInPath(key, operation))
-        return [path = *path]() -> QByteArray { return Require(Files::Read(path), "content of a built-in file"); };
+    else if (BuiltInPath(key, operation)) {
+        return [folder = m_builtInFolder](const QString& wanted) -> std::optional<QByteArray> {
+            const std::optional<QString> path = BuiltInFile(folder, wanted);
+            if (!path)
+                return std::nullopt;
+            return Require(Files::Read(*path), "content of a built-in file");
+        };
+    }
     return {};
 }
 
-ContentStore::FileReader ContentStore::AwaitReader(const QString& key, OperationId operation)
+ContentStore::PackageReader ContentStore::AwaitReader(const QString& key, OperationId operation)
 {
     m_source->WaitForCatalogue();
     const auto download = StartDownloadFor(key);
@@ -180,11 +208,8 @@ qint64 ContentStore::SizeOf(const QString& key, OperationId operation)
 
 std::optional<QString> ContentStore::BuiltInPath(const QString& key, OperationId operation)
 {
-    if (key.startsWith(KeyPrefix) && key != KeyPrefix) {
-        auto path = Files::PathInside(m_builtInFolder, key.sliced(KeyPrefix.size()));
-        if (path && QFileInfo(*path).isFile())
-            return path;
-    }
+    if (auto path = BuiltInFile(m_builtInFolder, key))
+        return path;
     Report({.operation = operation, .key = key, .isUnknownKey = true, .message = u"Unknown content key"_s});
     return std::nullopt;
 }

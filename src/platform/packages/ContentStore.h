@@ -45,6 +45,10 @@ public:
     /// `rewrite` gives the address to download a package from. It is asked anew for every download.
     void SetLocationRewrite(LocationRewrite rewrite);
 
+    /// A file of one package by its key; nothing when that package does not hold the key. Any thread may call it.
+    /// Throws `Failure` when the file cannot be read.
+    using PackageReader = std::function<std::optional<QByteArray>(const QString& key)>;
+
     /// The file's bytes. Blocks, for as long as its package takes to download if need be.
     std::optional<QByteArray> Load(const QString& key);
 
@@ -54,9 +58,24 @@ public:
     void LoadAsync(const QString& key, const QObject* owner, std::function<T(const QByteArray&)> decode,
                    std::function<void(T)> done)
     {
+        LoadFromPackageAsync<T>(
+            key, owner,
+            [decode = std::move(decode)](const QByteArray& bytes, const PackageReader&) { return decode(bytes); },
+            std::move(done));
+    }
+
+    /// `LoadAsync`, where `decode` may also read the other files of the key's package, and only those.
+    template <typename T>
+    void LoadFromPackageAsync(const QString& key, const QObject* owner,
+                              std::function<T(const QByteArray&, const PackageReader&)> decode,
+                              std::function<void(T)> done)
+    {
         const auto result = std::make_shared<T>();
         StartLoad(
-            key, owner, [result, decode = std::move(decode)](const QByteArray& bytes) { *result = decode(bytes); },
+            key, owner,
+            [result, decode = std::move(decode)](const QByteArray& bytes, const PackageReader& package) {
+                *result = decode(bytes, package);
+            },
             [result, done = std::move(done)] { done(std::move(*result)); });
     }
 
@@ -81,9 +100,7 @@ signals:
     void OperationFailed(const Helvard::Packages::ContentError& error);
 
 private:
-    using Decoder = std::function<void(const QByteArray&)>;
-    /// Any thread may call it. Throws `Failure`.
-    using FileReader = std::function<QByteArray()>;
+    using Decoder = std::function<void(const QByteArray&, const PackageReader&)>;
 
     struct SizeQuery {
         OperationId operation;
@@ -96,9 +113,9 @@ private:
     Routine RunLoad(QString key, Decoder decode, std::function<void()> done, QPointer<const QObject> owner);
     /// Null when the key is built in or unknown.
     std::shared_ptr<PackageDownload> StartDownloadFor(const QString& key);
-    /// Once `download` has ended. Empty, after a report, when the file cannot be had.
-    FileReader ReaderFor(const QString& key, const PackageDownload* download, OperationId operation);
-    FileReader AwaitReader(const QString& key, OperationId operation);
+    /// The reader of the key's package, once `download` has ended. Empty, after a report, when the file cannot be had.
+    PackageReader ReaderFor(const QString& key, const PackageDownload* download, OperationId operation);
+    PackageReader AwaitReader(const QString& key, OperationId operation);
     qint64 SizeOf(const QString& key, OperationId operation);
     /// Nothing, after a report, when the built-in package lacks the key.
     std::optional<QString> BuiltInPath(const QString& key, OperationId operation);

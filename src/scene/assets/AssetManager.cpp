@@ -38,6 +38,15 @@ TexturePtr GenericPlaceholder()
     return Placeholder;
 }
 
+/// A model's buffers lie beside it, in the same package.
+std::function<NodePtr(const QByteArray&, const ContentStore::PackageReader&)> ImportBesideKey(const QString& key)
+{
+    const QString folder = key.left(key.lastIndexOf(u'/') + 1);
+    return [folder](const QByteArray& bytes, const ContentStore::PackageReader& package) {
+        return Graphics::ImportModel(bytes, [&](const QString& path) { return package(folder + path); });
+    };
+}
+
 } // namespace
 
 void AssetManager::LoadModelsAsync(const std::vector<ModelDefinition>& models, std::function<void()> finished)
@@ -54,8 +63,8 @@ void AssetManager::LoadModelsAsync(const std::vector<ModelDefinition>& models, s
             if (--*pending == 0)
                 finished();
         };
-        ContentStore::Instance().LoadAsync<NodePtr>(Packages::KeyPrefix + model.file, this, Graphics::ImportModel,
-                                                    loaded);
+        ContentStore::Instance().LoadFromPackageAsync<NodePtr>(
+            Packages::KeyPrefix + model.file, this, ImportBesideKey(Packages::KeyPrefix + model.file), loaded);
     }
     if (*pending == 0)
         finished();

@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Helvard::Graphics {
 namespace {
@@ -78,6 +78,50 @@ TEST(ModelImporterTest, RefusesDamagedModelsAndThoseThatNameOtherFiles)
     for (const QByteArray& bytes : {QByteArray(), QByteArray("glTF\2\0\0\0", 8), QByteArray("v 0 0 0"),
                                     TriangleModel().left(300), TriangleModel(secret.toUtf8())})
         EXPECT_THROW(ImportModel(bytes), std::runtime_error) << bytes.left(20).constData();
+}
+
+std::string ImportError(const QByteArray& bytes, const CompanionReader& companions = {})
+{
+    try {
+        ImportModel(bytes, companions);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "imported";
+}
+
+TEST(ModelImporterTest, ReadsBuffersBesideTheModelAndNoOthers)
+{
+    QStringList asked;
+    const CompanionReader beside = [&](const QString& path) -> std::optional<QByteArray> {
+        asked.append(path);
+        if (path == u"buffers/wall 1.bin")
+            return TriangleBuffer();
+        return std::nullopt;
+    };
+    const NodePtr model = ImportModel(TriangleModel("buffers/wall%201.bin"), beside);
+    EXPECT_EQ(model->Children().at(0)->SharedMesh()->Vertices().size(), 6U);
+
+    const QTemporaryDir folder;
+    const QByteArray secret = folder.filePath("secret.bin").toUtf8();
+    ASSERT_TRUE(Files::Write(QString::fromUtf8(secret), TriangleBuffer()));
+    for (const QByteArray& uri : QByteArrayList{"../wall.bin", "buffers/../../wall.bin", secret, "file://" + secret,
+                                                "http://127.0.0.1/wall.bin", "C:/wall.bin", "%2E%2E/wall.bin"}) {
+        asked.clear();
+        EXPECT_THAT(ImportError(TriangleModel(uri), beside), testing::HasSubstr("outside its package")) << uri.data();
+        EXPECT_THAT(asked, testing::IsEmpty());
+    }
+    EXPECT_THAT(ImportError(TriangleModel("missing.bin"), beside), testing::HasSubstr("does not hold"));
+}
+
+TEST(ModelImporterTest, RefusesGltfBeforeVersion2)
+{
+    const QByteArray version1 = R"({"asset": {"version": "1.0"}, "scene": "s", "scenes": {"s": {"nodes": []}}})";
+    const QByteArray unversioned = R"({"scene": "s", "scenes": {"s": {"nodes": []}}, "meshes": {}})";
+    QByteArray binary1("glTF\1\0\0\0\0\0\0\0\0\0\0\0", 20);
+    binary1 += version1;
+    for (const QByteArray& bytes : {version1, unversioned, binary1})
+        EXPECT_THAT(ImportError(bytes), testing::HasSubstr("glTF 1.0 is not supported")) << bytes.data();
 }
 
 } // namespace
