@@ -1,4 +1,5 @@
 #include "platform/device/DeepLinkReceiver.h"
+#include "platform/device/ShaderCache.h"
 #include "platform/device/SingleInstance.h"
 #include "platform/io/AppFolders.h"
 #include "platform/ui/GuiApplication.h"
@@ -23,6 +24,9 @@ int Run(char* programName, const Shell::LaunchOptions& options, const Clock& clo
 {
     if (!UI::GuiApplication::HasDisplay())
         throw Failure(u"There is no display to open a window on"_s);
+    // The window system starts the graphics driver, which reads where to keep its cache then.
+    if (!options.dataFolder.isEmpty())
+        Device::KeepShaderCacheIn(AppFolders(options.dataFolder).Cache());
 
     // The options are ours: Qt sees none of them.
     int argumentCount = 1;

@@ -1,11 +1,14 @@
 #include "platform/io/Files.h"
 #include "shell/LaunchOptions.h"
 #include "support/Printers.h"
+#include "support/TestBackend.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Helvard::Shell {
 namespace {
@@ -72,6 +75,52 @@ TEST(CommandLine, BadInputEndsTheProgramWithOneLine)
         EXPECT_EQ(outcome.errors.count('\n'), 1);
         EXPECT_FALSE(outcome.errors.contains("hunter2"));
     }
+}
+
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    for (QDirIterator entry(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entry.hasNext();)
+        files.append(entry.next());
+    return files;
+}
+
+TEST(CommandLine, WithADataFolderTheAppKeepsItsCachesThere)
+{
+    const Testing::TestBackend backend;
+    const QTemporaryDir folder;
+    const QString home = folder.filePath(u"home"_s);
+    const QString userCache = folder.filePath(u"cache"_s);
+    const QString dataFolder = folder.filePath(u"data"_s);
+    const QString settings = folder.filePath(u"settings.json"_s);
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(userCache));
+    ASSERT_TRUE(Files::Write(settings, backend.SettingsJson()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_CACHE_HOME"_s, userCache);
+    environment.remove(u"QML_DISK_CACHE_PATH"_s);
+    environment.remove(u"MESA_SHADER_CACHE_DIR"_s);
+    // Where the killed app leaves its socket.
+    environment.insert(u"XDG_RUNTIME_DIR"_s, folder.path());
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s,
+              {u"--data-dir"_s, dataFolder, u"--config"_s, settings});
+    ASSERT_TRUE(app.waitForStarted());
+
+    // The splash screen is compiled first thing; in a minute it is, wherever it goes.
+    const QString compiled = dataFolder + u"/Cache/qmlcache"_s;
+    QDeadlineTimer deadline(60'000);
+    while (FilesBelow(compiled).isEmpty() && FilesBelow(userCache).isEmpty() && !deadline.hasExpired() &&
+           !app.waitForFinished(100)) {
+    }
+    app.kill();
+    app.waitForFinished();
+
+    EXPECT_THAT(FilesBelow(compiled), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(FilesBelow(userCache), testing::IsEmpty());
+    EXPECT_THAT(FilesBelow(home), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -11,6 +12,11 @@ Window::Window(QSize size)
     m_engine.setIncubationController(incubationController());
     resize(size);
     contentItem()->setSize(size);
+}
+
+void Window::KeepCompiledQmlIn(const QString& cacheFolder)
+{
+    qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(cacheFolder + u"/qmlcache"_s));
 }
 
 Window::~Window()

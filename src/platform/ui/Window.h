@@ -24,6 +24,10 @@ public:
 
     QQmlEngine& Engine() { return m_engine; }
 
+    /// Has the QML engine keep what it compiles in `cacheFolder` rather than in the user's cache. Call it early, before
+    /// the threads of the app start: it sets the environment, which the engine reads when it first compiles a file.
+    static void KeepCompiledQmlIn(const QString& cacheFolder);
+
     /// The template in a QML file of one of the app's modules, such as ("Helvard.Screens", "HomeView").
     /// The engine owns it. Throws `Failure` when there is no such file or it does not compile.
     QQmlComponent* LoadTemplate(const QString& module, const QString& name);

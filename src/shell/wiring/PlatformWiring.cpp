@@ -7,6 +7,7 @@
 #include "platform/io/HttpClient.h"
 #include "platform/io/Preferences.h"
 #include "platform/packages/ContentStore.h"
+#include "platform/ui/Window.h"
 
 namespace Helvard::Shell {
 
@@ -14,6 +15,7 @@ void WirePlatform(Services& services, const LaunchOptions& options, const Clock&
 {
     services.Add<Settings>(options.settings);
     const auto& folders = services.Add<AppFolders>(options.dataFolder);
+    UI::Window::KeepCompiledQmlIn(folders.Cache());
     services.Add<Preferences>(folders.Data());
     services.Add<FrameLoop>(clock);
     services.Add<HttpClient>();
