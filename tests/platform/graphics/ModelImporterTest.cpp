@@ -116,10 +116,14 @@ TEST(ModelImporterTest, ReadsBuffersBesideTheModelAndNoOthers)
 
 TEST(ModelImporterTest, RefusesGltfBeforeVersion2)
 {
-    const QByteArray version1 = R"({"asset": {"version": "1.0"}, "scene": "s", "scenes": {"s": {"nodes": []}}})";
+    // Its buffer is missing, as the reader for this version finds out after it has read the rest.
+    const QByteArray version1 = R"({"asset": {"version": "1.0"}, "scene": "s", "scenes": {"s": {"nodes": ["n"]}},
+        "nodes": {"n": {"meshes": ["m"]}}, "meshes": {"m": {"primitives": [{"attributes": {"POSITION": "a"}}]}},
+        "accessors": {"a": {"bufferView": "v", "componentType": 5126, "count": 3, "type": "VEC3"}},
+        "bufferViews": {"v": {"buffer": "b", "byteLength": 36}}, "buffers": {"b": {"uri": "b.bin", "byteLength": 36}}})";
     const QByteArray unversioned = R"({"scene": "s", "scenes": {"s": {"nodes": []}}, "meshes": {}})";
-    QByteArray binary1("glTF\1\0\0\0\0\0\0\0\0\0\0\0", 20);
-    binary1 += version1;
+    // The 20 bytes of the header of binary glTF 1.0, then its JSON.
+    const QByteArray binary1 = "glTF" + QByteArray("\1\0\0\0", 4) + QByteArray(12, '\0') + version1;
     for (const QByteArray& bytes : {version1, unversioned, binary1})
         EXPECT_THAT(ImportError(bytes), testing::HasSubstr("glTF 1.0 is not supported")) << bytes.data();
 }
