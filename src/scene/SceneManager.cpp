@@ -155,6 +155,8 @@ bool SceneManager::Assemble(const Blueprint& blueprint)
         const auto* failure = dynamic_cast<const Failure*>(&error);
         Log::Error(u"Exception while trying to create 3D visualization: %1\n%2"_s.arg(
             QString::fromUtf8(error.what()), failure ? failure->Trace().ToString() : QString()));
+        // What stays on screen is the car from before the change, or none.
+        ToastController::Instance().ShowToast(MessageId::GenericError);
         return false;
     }
 }

@@ -9,9 +9,12 @@
 #include "data/materials/Texture.h"
 #include "data/models/Model.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/packages/ContentStore.h"
 #include "scene/camera/CameraController.h"
 #include "scene/interaction/TapDetector.h"
 #include "scene/interaction/TapToEdit.h"
+#include "support/TestBackend.h"
+#include "support/TestModels.h"
 
 namespace Helvard::Testing {
 namespace {
@@ -110,7 +113,7 @@ TEST_F(CarInTheApp, AFailedBlueprintLeadsBackToTheProducts)
     ExpectScreenUncovered();
 }
 
-TEST_F(CarInTheApp, AFailedAssemblyIsLoggedWithoutAToast)
+TEST_F(CarInTheApp, AFailedAssemblyIsReported)
 {
     CoverScreen();
     Open("metro");
@@ -119,9 +122,33 @@ TEST_F(CarInTheApp, AFailedAssemblyIsLoggedWithoutAToast)
 
     EXPECT_FALSE(studio.Build());
     EXPECT_TRUE(log.Has(LogLevel::Error, u"Exception while trying to create 3D visualization: "_s));
-    EXPECT_FALSE(ToastController::Instance().IsShowing(MessageId::GenericError));
+    EXPECT_TRUE(ToastController::Instance().IsShowing(MessageId::GenericError));
     EXPECT_EQ(Current(), StateType::Design);
     ExpectScreenUncovered();
+}
+
+TEST_F(CarInTheApp, ACarWhoseObjectsCannotAllBeMadeLeavesTheOneBeforeOnScreen)
+{
+    Open("metro");
+    ASSERT_TRUE(studio.Build());
+    const std::vector<Object*> before = Scene().CurrentVisuals();
+    const Graphics::Bounds floor = Scene().GetGeometryBoundsOf(Type::Floor);
+
+    // The walls of the wide car come from a package in which wall B is too small to be cut into panels.
+    TestBackend backend;
+    backend.PutContent({{u"broken/Cabin_WIDE.glb"_s, TriangleModel().replace("\"Wall\"", "\"WallB_WIDE\"")}});
+    Packages::ContentStore::Instance().UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
+    Open("birch");
+    ModelOf(Type::WallB).file.url = u"broken/Cabin_WIDE.glb"_s;
+
+    EXPECT_FALSE(studio.Build(false));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Exception while trying to create 3D visualization: "_s));
+    EXPECT_TRUE(ToastController::Instance().IsShowing(MessageId::GenericError));
+    EXPECT_EQ(Current(), StateType::Design);
+    EXPECT_EQ(Scene().CurrentVisuals(), before);
+    for (const Object* object : before)
+        EXPECT_TRUE(object->SceneNode().IsActiveInHierarchy()) << object->ToString().toStdString();
+    EXPECT_EQ(Scene().GetGeometryBoundsOf(Type::Floor), floor);
 }
 
 TEST_F(CarInTheApp, AMissingOrDamagedModelLeavesTheRestOfTheCar)

@@ -19,13 +19,29 @@ CarVisuals::~CarVisuals()
     m_meshRoot->Detach();
 }
 
+namespace {
+
+QStringList ComponentsOf(const Data::Design& design)
+{
+    return DataConstants::Components::BaseComponents + design.GetComponentIds();
+}
+
+} // namespace
+
 void CarVisuals::CreateComponentContainers(const Data::Design& design)
 {
-    const QStringList used = DataConstants::Components::BaseComponents + design.GetComponentIds();
-    for (const QString& id : used) {
-        if (!m_componentContainers.Contains(id))
-            m_componentContainers.TryAdd(id, Node::Create(id, m_meshRoot.get()));
+    for (const QString& id : ComponentsOf(design)) {
+        if (m_componentContainers.Contains(id))
+            continue;
+        Graphics::NodePtr container = Node::Create(id, m_meshRoot.get());
+        container->SetActive(false);
+        m_componentContainers.TryAdd(id, std::move(container));
     }
+}
+
+void CarVisuals::ActivateComponentContainers(const Data::Design& design)
+{
+    const QStringList used = ComponentsOf(design);
     for (const auto& [id, container] : m_componentContainers)
         container->SetActive(used.contains(id));
 }
@@ -63,10 +79,23 @@ void CarVisuals::HideAll()
     m_currentVisuals.clear();
 }
 
-void CarVisuals::DisposeType(const QString& componentType)
+void CarVisuals::Retire(const QString& componentType)
 {
-    std::erase_if(m_cachedVisuals,
-                  [&](const auto& entry) { return entry.second->MeshDefinition()->ComponentType() == componentType; });
+    m_retired.clear();
+    for (auto entry = m_cachedVisuals.begin(); entry != m_cachedVisuals.end();) {
+        if (entry->second->MeshDefinition()->ComponentType() == componentType) {
+            m_retired.insert(m_cachedVisuals.extract(entry++));
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void CarVisuals::RestoreRetired()
+{
+    for (auto& [hash, object] : m_retired)
+        m_cachedVisuals.insert_or_assign(hash, std::move(object));
+    m_retired.clear();
 }
 
 void CarVisuals::DisposeWearersOf(const QString& photoFile)
@@ -84,6 +113,7 @@ void CarVisuals::Clear()
 {
     m_currentVisuals.clear();
     m_cachedVisuals.clear();
+    m_retired.clear();
 }
 
 std::vector<CarVisuals::Object*> CarVisuals::ShownOfType(const QString& componentType) const

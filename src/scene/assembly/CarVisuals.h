@@ -30,8 +30,10 @@ public:
     /// Has one container for each component id, which holds that component's objects.
     Graphics::Node& MeshRoot() const { return *m_meshRoot; }
 
-    /// Activates exactly the containers of the design's components and of those that every car has.
+    /// Makes sure that the design's components, and those that every car has, have containers. New ones are inactive.
     void CreateComponentContainers(const Data::Design& design);
+    /// Activates exactly the containers of the design's components and of those that every car has.
+    void ActivateComponentContainers(const Data::Design& design);
 
     /// Null when no object was made for the hash.
     Object* Find(std::int32_t hash) const;
@@ -39,8 +41,12 @@ public:
     void Add(std::int32_t hash, std::unique_ptr<Object> object);
     void Show(Object& object);
     void HideAll();
-    /// Call it while nothing is shown.
-    void DisposeType(const QString& componentType);
+    /// Sets the objects of the type aside, so that `Find` no longer knows them while they are still shown. The next
+    /// `Retire` or `DisposeRetired` disposes of them; `RestoreRetired` takes them back in place of those made since.
+    void Retire(const QString& componentType);
+    /// Call it while none of them is shown.
+    void DisposeRetired() { m_retired.clear(); }
+    void RestoreRetired();
     /// Disposes of the objects, shown or not, that wear the photo in this file.
     void DisposeWearersOf(const QString& photoFile);
     /// Disposes of every object; the containers stay.
@@ -60,6 +66,7 @@ private:
     Graphics::NodePtr m_meshRoot;
     OrderedMap<QString, Graphics::NodePtr> m_componentContainers;
     std::unordered_map<std::int32_t, std::unique_ptr<Object>> m_cachedVisuals;
+    std::unordered_map<std::int32_t, std::unique_ptr<Object>> m_retired;
     std::vector<Object*> m_currentVisuals;
 };
 

@@ -38,22 +38,37 @@ void SceneAssembler::Create3DVisualization(const Blueprint& blueprint)
     const Data::Design& design = *blueprint.design;
     const float depth = DataConstants::CarShape::GetShape(design.carShape).sceneSize.z();
     const MeshDefinitionSet definitions = CarComposer::Compose(blueprint);
+    CreateAll(definitions, design);
 
-    // Objects are posed in world axes, with the front wall at z = 0.
-    m_visuals.MeshRoot().SetWorldPosition({});
-    m_visuals.CreateComponentContainers(design);
+    m_visuals.ActivateComponentContainers(design);
     m_visuals.HideAll();
-    // The length of a buffer rail is in its scale, which its hash does not cover.
-    m_visuals.DisposeType(DataConstants::ComponentType::BufferRail);
-
-    for (const auto& [hash, mesh] : definitions)
-        TryAddMesh(hash, mesh, design);
+    m_visuals.DisposeRetired();
     ShowAll(definitions);
     HangSocketParts();
     StretchHandrailBodies();
 
     m_visuals.MeshRoot().SetWorldPosition({0, 0, -depth / 2});
     Log::Info(u"3D visuals updated"_s);
+}
+
+// The car that is shown stays as it is until every object of the new one exists, so that a failure leaves it.
+void SceneAssembler::CreateAll(const MeshDefinitionSet& definitions, const Data::Design& design)
+{
+    Graphics::Node& root = m_visuals.MeshRoot();
+    const QVector3D shownAt = root.WorldPosition();
+    // Objects are posed in world axes, with the front wall at z = 0.
+    root.SetWorldPosition({});
+    m_visuals.CreateComponentContainers(design);
+    // The length of a buffer rail is in its scale, which its hash does not cover.
+    m_visuals.Retire(DataConstants::ComponentType::BufferRail);
+    try {
+        for (const auto& [hash, mesh] : definitions)
+            TryAddMesh(hash, mesh, design);
+    } catch (...) {
+        m_visuals.RestoreRetired();
+        root.SetWorldPosition(shownAt);
+        throw;
+    }
 }
 
 void SceneAssembler::TryAddMesh(std::int32_t hash, const MeshDefinitionPtr& mesh, const Data::Design& design)

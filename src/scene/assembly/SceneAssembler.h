@@ -17,10 +17,12 @@ public:
 
     /// The blueprint's models must be loaded. The car ends up centred on the origin, standing on y = 0. A blueprint
     /// without models is an error and changes nothing.
-    /// Throws what `CarComposer` throws, and `VisualizationException` for a mesh that cannot be placed.
+    /// Throws what `CarComposer` throws, and `VisualizationException` for a mesh that cannot be placed; the car that
+    /// was shown then stays.
     void Create3DVisualization(const Blueprint& blueprint);
 
 private:
+    void CreateAll(const MeshDefinitionSet& definitions, const Data::Design& design);
     void TryAddMesh(std::int32_t hash, const AssetDefinitions::MeshDefinitionPtr& mesh, const Data::Design& design);
     void ShowAll(const MeshDefinitionSet& definitions);
     void HangSocketParts();
