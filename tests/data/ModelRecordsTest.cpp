@@ -1,10 +1,14 @@
+#include "data/catalogue/Product.h"
 #include "data/definitions/MeshDefinition.h"
 #include "data/design/ComponentVisualization.h"
 #include "data/materials/Material.h"
 #include "data/materials/Texture.h"
+#include "data/models/Model.h"
 #include "data/models/PoseTexts.h"
+#include "data/models/Transformation.h"
 #include "platform/core/Failure.h"
 #include "support/Geometry.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +39,42 @@ TEST(CataloguePoses, EachRecordMirrorsItsOwnAxesIntoTheScene)
     EXPECT_THAT(*rule.ScenePosition(), IsAt(0.1, 0.2, -0.3));
     rule.SetScenePosition(QVector3D(1, 2, 3));
     EXPECT_THAT(*rule.ScenePosition(), IsAt(1, 2, -3));
+}
+
+TEST(CataloguePoses, PosesAndSizesOutOfBoundsAreRefusedByName)
+{
+    const Testing::LogCapture log;
+    const ProductPtr product = Product::FromJson(R"({"id": "p",
+        "models": [{"id": "m", "meshes": [
+            {"id": "kept", "position": ["10", "abc", "-250"], "scale": ["-1", "1", "1"],
+             "sockets": [{"id": "socket-kept", "position": ["1", "2", "3"]}, {"id": "socket-nan", "position": ["nan"]}]},
+            {"id": "mesh-nan", "position": ["0", "NaN", "0"]},
+            {"id": "mesh-infinite", "rotation": ["0", "-inf"]},
+            {"id": "mesh-far", "position": ["1e9"]},
+            {"id": "mesh-overflowing", "position": ["-1e400"]},
+            {"id": "mesh-huge", "scale": ["1e6", "1", "1"]}]}],
+        "mirrors": [{"component": "mirror-kept", "width": "94", "height": "", "position": ["0", "162", "-209"]},
+                    {"component": "mirror-negative", "width": "-5", "height": "100"},
+                    {"component": "mirror-huge", "width": "60", "height": "1e5"}],
+        "transformations": [{"id": "placement-kept", "position": ["37.5", "0", "0"], "rotation": ["0", "3.14", "0"]},
+                            {"id": "placement-nan", "position": ["nan", "0", "0"]}]})");
+
+    const std::vector<MeshPtr>& meshes = product->models.at(0)->meshes;
+    ASSERT_EQ(meshes.size(), 1U);
+    EXPECT_EQ(meshes[0]->id, u"kept"_s);
+    ASSERT_EQ(meshes[0]->sockets.size(), 1U);
+    EXPECT_EQ(meshes[0]->sockets[0].id, u"socket-kept"_s);
+    ASSERT_EQ(product->mirrors.size(), 1U);
+    EXPECT_EQ(product->mirrors[0].component, u"mirror-kept"_s);
+    EXPECT_FALSE(product->transformations.at(0)->refused);
+    EXPECT_TRUE(product->transformations.at(1)->refused);
+
+    const QStringList refused{u"socket-nan"_s,      u"mesh-nan"_s,         u"mesh-infinite"_s,
+                              u"mesh-far"_s,        u"mesh-overflowing"_s, u"mesh-huge"_s,
+                              u"mirror-negative"_s, u"mirror-huge"_s,      u"placement-nan"_s};
+    EXPECT_EQ(log.Problems().size(), refused.size());
+    for (const QString& id : refused)
+        EXPECT_TRUE(log.Has(LogLevel::Error, u" "_s + id + u" of "_s)) << id.toStdString();
 }
 
 TEST(CataloguePoses, APlacementPitchesTheOtherWayOnWallB)

@@ -1,4 +1,5 @@
 #include "SampleCar.h"
+#include "platform/io/Files.h"
 #include "support/Geometry.h"
 
 #include "platform/io/Files.h"
@@ -104,6 +105,28 @@ TEST_F(CarAssembly, TheWallsStandAroundTheOriginAndTheCopCarriesItsDisplay)
         EXPECT_NEAR(part->VisualBounds().Center().x(), cop.VisualBounds().Center().x(), 0.03);
         EXPECT_NEAR(part->VisualBounds().Center().z(), cop.VisualBounds().Center().z(), 0.1);
     }
+}
+
+TEST_F(CarAssembly, AnOperatingPanelWhosePlacementIsRefusedIsNotDrawnAndNeitherAreItsButtons)
+{
+    auto document = nlohmann::ordered_json::parse(
+        Files::Read(SampleFolder() + u"/products/altavo-500.json"_s).value_or("").toStdString());
+    for (auto& placement : document.at("transformations")) {
+        if (placement.at("id").get<std::string>().starts_with("TYP_COP_PRODUCT_1-DEEP-"))
+            placement["position"][0] = "nan";
+    }
+    Studio::CarStudio::LoadCatalogue(SampleFolder(), u"rules only"_s);
+    Studio::CarStudio::AddProduct(QByteArray::fromStdString(document.dump()));
+    Open("metro");
+
+    ASSERT_TRUE(studio.Build());
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Refused placement TYP_COP_PRODUCT_1-DEEP-A1 of product altavo-500"_s));
+    const auto drawn = Shown([](const MeshDefinition& mesh) {
+        return mesh.ComponentType() == Type::COP || mesh.ComponentType() == Type::COP2;
+    });
+    for (const Object* object : drawn)
+        EXPECT_FALSE(object->SceneNode().IsActiveInHierarchy()) << object->ToString().toStdString();
+    EXPECT_NEAR(Scene().GetGeometryBoundsOf(Type::WallC).min.z(), Scene().ReflectionBounds().max.z(), Millimetre);
 }
 
 TEST_F(CarAssembly, PanelsTileTheirWallsClockwiseWithAListOnEveryJoint)

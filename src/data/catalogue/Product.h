@@ -67,7 +67,8 @@ public:
     /// The name of the country that the document was fetched for, or "global". Set by the loader.
     QString countryAssociation;
 
-    /// Reads a UTF-8 document, without populating the tables. Safe on a worker thread.
+    /// Reads a UTF-8 document, without populating the tables, and leaves out the records whose poses or sizes are out
+    /// of bounds (`PoseChecks`). Safe on a worker thread.
     /// Throws Failure when the text is not a JSON object.
     static ProductPtr FromJson(const QByteArray& json);
 

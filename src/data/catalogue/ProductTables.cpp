@@ -1,6 +1,7 @@
 #include "data/catalogue/Product.h"
 
 #include "data/IHelvardIdentifiable.h"
+#include "data/catalogue/PoseChecks.h"
 #include "data/constants/FinishKeys.h"
 #include "data/design/Design.h"
 #include "data/materials/Material.h"
@@ -109,7 +110,9 @@ std::vector<FinishPtr> FindDiffuserFinishes(const std::vector<FinishPtr>& finish
 
 ProductPtr Product::FromJson(const QByteArray& json)
 {
-    return std::make_shared<Product>(Json::Read<Product>(json));
+    auto product = std::make_shared<Product>(Json::Read<Product>(json));
+    PoseChecks::RefuseImplausibleRecords(*product);
+    return product;
 }
 
 std::span<const Product::TableStep> Product::TableSteps()

@@ -23,6 +23,8 @@ using TransformationPtr = std::shared_ptr<Transformation>;
 /// (1, 2, -3), and writing a turn about up reads back as the opposite turn.
 struct Transformation {
     QString extraIdentifier; ///< Tells generated pieces of one rule apart; not part of the document.
+    /// Its pose is out of bounds, so what it would place is not drawn; not part of the document.
+    bool refused = false;
     QString id;
     QStringList carShapes;
     QStringList componentTypes;

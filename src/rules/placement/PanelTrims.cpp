@@ -163,7 +163,8 @@ Placements FullHeightCopTrims(const VerticalTrims& trims, const Design& design, 
                               const ImportedBounds& importedBounds)
 {
     const TransformationPtr placement = GetTransformation(*cop.componentVisualization, design);
-    const std::optional<QVector3D> position = placement ? placement->ScenePosition() : std::nullopt;
+    const std::optional<QVector3D> position =
+        placement && !placement->refused ? placement->ScenePosition() : std::nullopt;
     if (!position) {
         Log::Error(u"COP position has no value to place vertical lists"_s);
         return {};

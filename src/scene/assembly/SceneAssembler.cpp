@@ -115,6 +115,8 @@ void SceneAssembler::HangSocketParts()
         if (parent == shown.end()) {
             Log::Info(
                 u"Tried to place %1 to socket %2 but there were no matches for that"_s.arg(part->ToString(), place));
+            // Without its carrier it would hang where the model file put it, on the floor at the door.
+            part->SetIsVisible(false);
             continue;
         }
         const Data::Socket& socket = *(*parent)->MeshDefinition()->TryGetSocket(place);

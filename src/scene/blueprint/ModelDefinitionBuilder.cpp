@@ -40,6 +40,10 @@ MeshDefinitionPtr CreateMeshDefinition(const MeshPtr& mesh, ComponentVisualizati
         choice = PlaceholderChoice(*mesh);
     TransformationPtr placement =
         TakesPlacementRule(*mesh, *choice) ? Rules::GetTransformation(*choice, design) : nullptr;
+    if (placement && placement->refused) {
+        Log::Error(u"Not showing %1: its placement %2 was refused"_s.arg(mesh->ToString(), placement->id));
+        return nullptr;
+    }
     auto definition = std::make_shared<MeshDefinition>(std::move(choice), mesh, std::move(placement),
                                                        std::move(look.materials), std::move(look.parts));
     definition->origin = u"Regular mesh add"_s;
@@ -84,8 +88,10 @@ ModelDefinition BuildModelDefinition(const Model& model, const Product& product,
         }
         if (mesh->componentType.contains(ComponentType::DoorC))
             MoveBehindBackWall(*mesh, design);
-        for (const ComponentVisualizationPtr& choice : choices)
-            definition.meshesToUse.push_back(CreateMeshDefinition(mesh, choice, design, resolver));
+        for (const ComponentVisualizationPtr& choice : choices) {
+            if (MeshDefinitionPtr meshDefinition = CreateMeshDefinition(mesh, choice, design, resolver))
+                definition.meshesToUse.push_back(std::move(meshDefinition));
+        }
     }
     if (definition.meshesToUse.empty())
         return definition;
