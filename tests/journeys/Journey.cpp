@@ -7,10 +7,13 @@
 #include "app/states/State.h"
 #include "data/store/DataStore.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/core/Json.h"
 #include "platform/device/DeepLinkReceiver.h"
 #include "scene/SceneManager.h"
 
 #include <QDir>
+
+#include <nlohmann/json.hpp>
 
 namespace Helvard::Testing {
 namespace {
@@ -48,7 +51,9 @@ void Journey::Start(const QByteArray& settings)
 {
     m_application.reset();
     m_settings = settings;
-    options.settings = backend.SettingsJson(settings);
+    Json::Document all = Json::ParseDocument(backend.SettingsJson());
+    all.merge_patch(Json::ParseDocument(settings));
+    options.settings = QByteArray::fromStdString(all.dump());
     m_application.emplace(options, time);
     ui.Open();
 }

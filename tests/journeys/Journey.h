@@ -32,7 +32,8 @@ class Journey : public testing::Test {
 protected:
     Journey();
 
-    /// Starts the app on the splash screen, ending a running one first. `settings` is laid over the built-in settings.
+    /// Starts the app on the splash screen, ending a running one first. `settings` is laid over the built-in settings
+    /// and those that point the app at `backend`.
     void Start(const QByteArray& settings = "{}");
     /// Starts as a returning user, and waits for the home screen and the content.
     void StartAtHome(const Onboarding& onboarding = {}, const QByteArray& settings = "{}");
