@@ -76,6 +76,9 @@ protected:
         EXPECT_TRUE(IsIn(StateType::Home));
         EXPECT_FALSE(rig->links.DeepLinkRequested());
         EXPECT_FALSE(rig->overlays.IsShown(OverlayType::GenericLoading));
+        EXPECT_EQ(rig->preferences.GetString(u"current-country"_s), u"FIN");
+        EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+        EXPECT_EQ(rig->store.AvailableProducts().size(), 2U);
     }
 };
 
@@ -196,9 +199,14 @@ TEST_F(Links, BadOnesAreLoggedAndLeaveTheAppUsable)
         ExpectFailure(u"https://host/#/share/garbage"_s, LogLevel::Error, unreadable);
     }
     ExpectFailure(Share(u"FIN"_s, u"c"_s), LogLevel::Error, u"c not available for Finland. Options: a, b"_s);
+    ExpectFailure(Share(u"DEU"_s, u"a"_s), LogLevel::Error, u"a not available for Germany. Options: b, c"_s);
     EXPECT_TRUE(rig->toasts.IsShowing(MessageId::ProductUnavailable));
+    ExpectFailure(u"https://host/#/edit/DEU/a/P100"_s, LogLevel::Error, u"No matching product a for Germany"_s);
+    ExpectFailure(u"https://host/#/edit/DEU/c/P999"_s, LogLevel::Error, u"No matching design in c for P999"_s);
+    EXPECT_TRUE(rig->toasts.IsShowing(MessageId::DesignUnavailable));
     // France offers too few products, so the reload fails.
-    ExpectFailure(Share(u"FRA"_s, u"a"_s), LogLevel::Log, u"Connection available to backend"_s);
+    ExpectFailure(Share(u"FRA"_s, u"a"_s), LogLevel::Error, u"France offers fewer than two products"_s);
+    ExpectFailure(u"https://host/#/edit/marine/a/P100"_s, LogLevel::Error, u"No matching country marine"_s);
 
     rig->receiver.Open(Share(u"FIN"_s, u"a"_s));
     EXPECT_TRUE(Reaches(StateType::Design));

@@ -276,6 +276,7 @@ TEST_F(Reload, GoesBackWhenTheCountryOffersOneProductAndOnWhenTheBackEndIsGone)
     ASSERT_TRUE(rig->FinishLoading());
     EXPECT_TRUE(IsIn(StateType::OnboardingLegal));
     EXPECT_FALSE(rig->overlays.IsShown(OverlayType::GenericLoading));
+    EXPECT_EQ(rig->store.AvailableProducts().size(), 2U) << "the list goes with the products that are loaded";
 }
 
 TEST_F(Reload, RunsBesideAStartUpWhoseAnimationItCutsShort)

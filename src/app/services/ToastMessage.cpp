@@ -30,6 +30,7 @@ constexpr std::array<Message, MessageIdCount> Messages{{
     {u"CacheClearingFailed", Error, u"Test build: Asset cache clearing failed"},
     {u"BackendDataUnavailable", Error, u"ui-mobile-data-unavailable-error"},
     {u"ProductUnavailable", Error, u"ui-mobile-data-product-unavailable"},
+    {u"DesignUnavailable", Error, u"ui-mobile-data-design-unavailable"},
 }};
 
 const Message& MessageOf(MessageId id)

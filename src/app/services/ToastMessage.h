@@ -23,9 +23,10 @@ enum class MessageId {
     CacheClearingFailed = 11,
     BackendDataUnavailable = 12,
     ProductUnavailable = 13,
+    DesignUnavailable = 14,
 };
 
-inline constexpr int MessageIdCount = 14;
+inline constexpr int MessageIdCount = 15;
 
 /// The links that a toast's text can hold.
 namespace RedirectCase {

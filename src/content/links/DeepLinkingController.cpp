@@ -41,19 +41,30 @@ Routine WaitForStartup()
     co_await Until([] { return SplashController::Instance().StartupLoaded(); });
 }
 
-QString CountryName()
-{
-    return DataStore::Instance().SelectedCountry().value_or(Data::Country{}).name;
-}
-
-void ReportUnavailable(const QString& productId)
+/// Whose product is not among the products of its country, and why.
+std::optional<QString> Unavailable(const QString& productId, const QString& country,
+                                   const std::vector<Data::ProductPtr>& products)
 {
     QStringList options;
-    for (const Data::ProductPtr& product : DataStore::Instance().Products())
+    for (const Data::ProductPtr& product : products) {
+        if (product->id == productId)
+            return std::nullopt;
         options.append(product->id);
-    Log::Error(u"Deep link: Design had unavailable product: %1 not available for %2. Options: %3"_s.arg(
-        productId, CountryName(), options.join(u", ")));
-    ToastController::Instance().ShowToast(MessageId::ProductUnavailable);
+    }
+    return u"Deep link: Design had unavailable product: %1 not available for %2. Options: %3"_s.arg(
+        productId, country, options.join(u", "));
+}
+
+Data::ProductPtr FindIn(const std::vector<Data::ProductPtr>& products, const QString& productId)
+{
+    const auto product = std::ranges::find(products, productId, &Data::Product::id);
+    return product == products.end() ? nullptr : *product;
+}
+
+Data::DesignPtr FindPredesign(const Data::Product& product, const QString& sapId)
+{
+    const auto design = std::ranges::find(product.designs, sapId, &Data::Design::sapId);
+    return design == product.designs.end() ? nullptr : *design;
 }
 
 } // namespace
@@ -71,9 +82,9 @@ Routine DeepLinkingController::Receive(QString link)
     m_lastDeepLink = link;
     Log::Info(u"Deep link "_s + link);
 
-    if (m_deepLinkRequested) {
+    if (Busy()) {
         Log::Error(u"Already accessing previous deep link"_s);
-    } else if (DataStore::Instance().UserSettings().OnboardingDone()) {
+    } else if (DataStore::Instance().UserSettings().CurrentModeOnboardingDone()) {
         GetLastRequestedLink();
     } else {
         Log::Warning(u"Onboarding not done, waiting for onboarding to be finished and continuing to deep link"_s);
@@ -86,7 +97,8 @@ Routine DeepLinkingController::OpenAfterOnboarding()
     // Onboarding ends with a start-up run and a reload, which take the user on from the splash screen; by the time
     // both are over, the user may have gone further.
     co_await Until([] {
-        return DataStore::Instance().UserSettings().OnboardingDone() && !SplashController::Instance().IsLoading() &&
+        return DataStore::Instance().UserSettings().CurrentModeOnboardingDone() &&
+               !SplashController::Instance().IsLoading() &&
                !AppController::Instance().IsEnabledState(StateType::Splash);
     });
     GetLastRequestedLink();
@@ -95,6 +107,15 @@ Routine DeepLinkingController::OpenAfterOnboarding()
 void DeepLinkingController::GetLastRequestedLink()
 try {
     const Content::DeepLink link = Content::ParseDeepLink(m_lastDeepLink);
+    if (std::holds_alternative<std::monostate>(link))
+        return Log::Warning(u"Unknown deep link pattern: "_s + m_lastDeepLink);
+    Open(link);
+} catch (const Failure& failure) {
+    Log::Error(u"Failed to open deep link %1: %2"_s.arg(m_lastDeepLink, failure.Message()));
+}
+
+void DeepLinkingController::Open(const Content::DeepLink& link)
+{
     if (const auto* shared = std::get_if<Content::SharedDesignLink>(&link)) {
         Log::Info(u"Getting custom design from share link: "_s + shared->designId);
         m_lastTargetDesignId = shared->designId;
@@ -106,11 +127,7 @@ try {
         Log::Info(u"Getting predesign from share link: %1, %2, %3"_s.arg(countryCode, productId, sapId));
         LeaveCurrentDesign();
         GetPredesign(countryCode, productId, sapId);
-    } else {
-        Log::Warning(u"Unknown deep link pattern: "_s + m_lastDeepLink);
     }
-} catch (const Failure& failure) {
-    Log::Error(u"Failed to open deep link %1: %2"_s.arg(m_lastDeepLink, failure.Message()));
 }
 
 void DeepLinkingController::LeaveCurrentDesign()
@@ -121,6 +138,7 @@ void DeepLinkingController::LeaveCurrentDesign()
 
 void DeepLinkingController::GetCustomDesign(const QString& designId)
 {
+    m_opening = true;
     StartRoutine(FetchCustomDesign(designId));
 }
 
@@ -142,50 +160,64 @@ Routine DeepLinkingController::FetchCustomDesign(QString designId)
     co_await request.SendApiRequest();
 
     const QString answer = QString::fromUtf8(request.Response().body);
+    const QString failure = u"Error trying to access share design: %1 | %2"_s.arg(answer, request.Uri());
     const Data::DesignPtr design = request.Success() ? Content::ReadSharedDesign(request.Response().body) : nullptr;
-    const auto country = design ? Content::SwitchToCountry(design->country) : std::nullopt;
-    if (!country) {
-        Fail(u"Error trying to access share design: %1 | %2"_s.arg(answer, request.Uri()));
-        co_return;
-    }
+    if (!design)
+        co_return Fail(failure, MessageId::DesignUnavailable);
+    const std::optional<Data::Country> country = Content::CountryOfUsersMarket(design->country);
+    if (!country)
+        co_return Fail(failure, MessageId::ProductUnavailable);
     Log::Info(request.Uri() + u'\n' + answer);
     SplashController::Instance().LoadProducts(
-        *country, [this, design] { OpenCustomDesign(design); }, [this] { m_deepLinkRequested = false; });
+        country->name, [this, design, country = *country] { OpenCustomDesign(design, country); },
+        [this](const QString& reason) { Fail(reason, MessageId::ProductUnavailable); },
+        [design, name = country->name](const std::vector<Data::ProductPtr>& products) {
+            return Unavailable(design->Product(), name, products);
+        });
 }
 
-void DeepLinkingController::OpenCustomDesign(const Data::DesignPtr& design)
+void DeepLinkingController::OpenCustomDesign(const Data::DesignPtr& design, const Data::Country& country)
 {
     DataStore& store = DataStore::Instance();
+    Content::MakeUsersCountry(country);
     store.SetSelectedProduct(store.FindProduct(design->Product()));
     store.SetCurrentDesign(design);
     m_deepLinkRequested = false;
-    if (store.SelectedProduct())
-        ShowDesign();
-    else
-        ReportUnavailable(design->Product());
+    m_opening = false;
+    ShowDesign();
 }
 
 void DeepLinkingController::GetPredesign(const QString& countryCode, const QString& productId, const QString& sapId)
 {
-    if (const auto country = Content::SwitchToCountry(countryCode.toUpper()))
-        SplashController::Instance().LoadProducts(*country,
-                                                  [this, productId, sapId] { OpenPredesign(productId, sapId); });
-    else
-        Fail(PredesignFailure + u"No matching country "_s + countryCode);
+    const std::optional<Data::Country> country = Content::CountryOfUsersMarket(countryCode.toUpper());
+    if (!country)
+        return Fail(PredesignFailure + u"No matching country "_s + countryCode, MessageId::ProductUnavailable);
+
+    m_opening = true;
+    // Which of the two the products lack.
+    auto toast = std::make_shared<MessageId>(MessageId::ProductUnavailable);
+    SplashController::Instance().LoadProducts(
+        country->name, [this, productId, sapId, country = *country] { OpenPredesign(productId, sapId, country); },
+        [this, toast](const QString& reason) { Fail(PredesignFailure + reason, *toast); },
+        [productId, sapId, toast, name = country->name](const std::vector<Data::ProductPtr>& products) {
+            const Data::ProductPtr product = FindIn(products, productId);
+            if (!product)
+                return std::optional(u"No matching product %1 for %2"_s.arg(productId, name));
+            if (FindPredesign(*product, sapId))
+                return std::optional<QString>();
+            *toast = MessageId::DesignUnavailable;
+            return std::optional(u"No matching design in %1 for %2"_s.arg(productId, sapId));
+        });
 }
 
-void DeepLinkingController::OpenPredesign(const QString& productId, const QString& sapId)
+void DeepLinkingController::OpenPredesign(const QString& productId, const QString& sapId, const Data::Country& country)
 {
     DataStore& store = DataStore::Instance();
+    Content::MakeUsersCountry(country);
     const Data::ProductPtr product = store.FindProduct(productId);
-    if (!product)
-        return Fail(PredesignFailure + u"No matching product %1 for %2"_s.arg(productId, CountryName()));
     store.SetSelectedProduct(product);
-
-    const auto design = std::ranges::find(product->designs, sapId, &Data::Design::sapId);
-    if (design == product->designs.end())
-        return Fail(PredesignFailure + u"No matching design in %1 for %2"_s.arg(productId, sapId));
-    store.SetCurrentDesign((*design)->CreateCopy());
+    store.SetCurrentDesign(FindPredesign(*product, sapId)->CreateCopy());
+    m_opening = false;
     ShowDesign();
 }
 
@@ -213,11 +245,13 @@ Routine DeepLinkingController::WaitForDownloadFinish()
     AppController::Instance().SetState(StateType::Design);
 }
 
-void DeepLinkingController::Fail(const QString& message)
+void DeepLinkingController::Fail(const QString& message, MessageId toast)
 {
     Log::Error(message);
     m_deepLinkRequested = false;
+    m_opening = false;
     ShowLoading(false);
+    ToastController::Instance().ShowToast(toast);
     GoTo(StateType::Home);
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "app/services/ToastMessage.h"
+#include "content/links/DeepLink.h"
 #include "data/Forward.h"
+#include "data/reference/Country.h"
 #include "platform/core/ControllerBehaviour.h"
 
 namespace Helvard::Controllers {
 
-/// Opens the designs that links name: it switches to the design's country, reloads the products and shows the 3D view.
-/// Whatever goes wrong is logged and leaves the user on `Home`. Build it after the `Device::DeepLinkReceiver`.
+/// Opens the designs that links name: it reloads the products of the design's country, makes that the user's country
+/// and shows the 3D view. A link names a country of the user's market, and never changes the market. Whatever goes
+/// wrong is logged, told in a toast, and leaves the user on `Home` with the country and the products of before. Build
+/// it after the `Device::DeepLinkReceiver`.
 ///
-/// A link waits for the start-up. Of those that arrive before onboarding is done, the last opens when it is. A design
-/// that waits for downloads is not shown once the user has gone back from the wait.
+/// A link waits for the start-up. Of those that arrive before onboarding is done, the last opens when it is. While one
+/// is opening, the others are refused. A design that waits for downloads is not shown once the user has gone back from
+/// the wait.
 class DeepLinkingController final : public ControllerBehaviour<DeepLinkingController> {
     Q_OBJECT
 
@@ -18,7 +24,7 @@ public:
 
     const QString& LastDeepLink() const { return m_lastDeepLink; }
     const QString& LastTargetDesignID() const { return m_lastTargetDesignId; }
-    /// A shared design is being opened; further links are refused meanwhile.
+    /// A shared design is being opened.
     bool DeepLinkRequested() const { return m_deepLinkRequested; }
     void SetDeepLinkRequested(bool requested) { m_deepLinkRequested = requested; }
 
@@ -36,17 +42,21 @@ signals:
 private:
     Routine Receive(QString link);
     Routine OpenAfterOnboarding();
+    bool Busy() const { return m_deepLinkRequested || m_opening; }
+    void Open(const Content::DeepLink& link);
     void LeaveCurrentDesign();
     Routine FetchCustomDesign(QString designId);
-    void OpenCustomDesign(const Data::DesignPtr& design);
-    void OpenPredesign(const QString& productId, const QString& sapId);
+    void OpenCustomDesign(const Data::DesignPtr& design, const Data::Country& country);
+    void OpenPredesign(const QString& productId, const QString& sapId, const Data::Country& country);
     void ShowDesign();
     static Routine WaitForDownloadFinish();
-    void Fail(const QString& message);
+    void Fail(const QString& message, MessageId toast);
 
     QString m_lastDeepLink = u""_s;
     QString m_lastTargetDesignId = u""_s;
     bool m_deepLinkRequested = false;
+    /// A link of either kind is being opened.
+    bool m_opening = false;
     RoutineHandle m_waitingForOnboarding;
 };
 

@@ -26,15 +26,32 @@ Data::DesignPtr ReadSharedDesign(const QByteArray& json)
     return design;
 }
 
+std::optional<Data::Country> CountryOfUsersMarket(const QString& alpha3)
+{
+    const Data::DataStore& store = Data::DataStore::Instance();
+    if (store.UserSettings().marineMode) {
+        const Data::Country marine = Data::Country::Marine();
+        return alpha3.compare(marine.alpha3, Qt::CaseInsensitive) == 0 ? std::optional(marine) : std::nullopt;
+    }
+    const auto country = std::ranges::find(store.Countries(), alpha3, &Data::Country::alpha3);
+    return country == store.Countries().end() ? std::nullopt : std::optional(*country);
+}
+
+void MakeUsersCountry(const Data::Country& country)
+{
+    Data::UserSettings& settings = Data::DataStore::Instance().UserSettings();
+    // The marine market has its one country already.
+    if (!settings.marineMode)
+        settings.country = country;
+    Controllers::UserPreferences::SaveUserSettings(settings);
+}
+
 std::optional<QString> SwitchToCountry(const QString& alpha3)
 {
-    Data::DataStore& store = Data::DataStore::Instance();
-    const auto country = std::ranges::find(store.Countries(), alpha3, &Data::Country::alpha3);
-    if (country == store.Countries().end())
-        return std::nullopt;
-    store.UserSettings().country = *country;
-    Controllers::UserPreferences::SaveUserSettings(store.UserSettings());
-    return country->name;
+    const std::optional<Data::Country> country = CountryOfUsersMarket(alpha3);
+    if (country)
+        MakeUsersCountry(*country);
+    return country ? std::optional(country->name) : std::nullopt;
 }
 
 } // namespace Helvard::Content

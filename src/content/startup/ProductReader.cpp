@@ -59,10 +59,18 @@ ProductPtr Parse(const QByteArray& text)
 
 Routine ProductReader::LoadAllProductsParallel(std::vector<Data::ProductHeader> headers, QString country) const
 {
+    std::vector<ProductPtr> products;
+    co_await ReadAllProductsParallel(std::move(headers), std::move(country), products);
+    SetProducts(std::move(products));
+}
+
+Routine ProductReader::ReadAllProductsParallel(std::vector<Data::ProductHeader> headers, QString country,
+                                               std::vector<ProductPtr>& products) const
+{
     const double startedAt = FrameLoop::Instance().RealTime();
     Log::Info(u"Starting parallel parsing for all products of the current selection for "_s + country);
 
-    std::vector<ProductPtr> products(headers.size());
+    products.assign(headers.size(), nullptr);
     SideBySide loads;
     for (std::size_t index = 0; index < headers.size(); ++index) {
         products[index] = FindCached(headers[index], country);
@@ -72,8 +80,11 @@ Routine ProductReader::LoadAllProductsParallel(std::vector<Data::ProductHeader> 
     co_await loads.AllEnded();
     Log::Info(
         u"Parallel parsing finished in %1 ms"_s.arg(qRound((FrameLoop::Instance().RealTime() - startedAt) * 1000)));
-
     std::erase(products, nullptr);
+}
+
+void ProductReader::SetProducts(std::vector<ProductPtr> products)
+{
     DataStore& store = DataStore::Instance();
     store.SetProducts(std::move(products));
     store.LoadCustomData(SaveController::LoadCustomFinishes(), SaveController::LoadCustomMaterials(),

@@ -18,6 +18,11 @@ public:
     /// Gives the data store the products that could be read, in the order of the headers, with the user's own finishes.
     /// Those that its cache lacks are read and parsed on worker threads, side by side.
     Routine LoadAllProductsParallel(std::vector<Data::ProductHeader> headers, QString country) const;
+    /// The same, but `products` gets them instead of the data store. It must outlive the routine.
+    Routine ReadAllProductsParallel(std::vector<Data::ProductHeader> headers, QString country,
+                                    std::vector<Data::ProductPtr>& products) const;
+    /// Makes them the data store's products, with the user's own finishes.
+    static void SetProducts(std::vector<Data::ProductPtr> products);
 
     static bool LocalJsonExists(const QString& productUrl, const QString& country);
     /// Blocks. Parses the file at `url` below the products folder, else the built-in copy; throws `Failure`.

@@ -207,33 +207,48 @@ void SplashController::LoadProducts(StateType from, StateType to, const QString&
 {
     LoadProducts(
         country, [to] { AppController::Instance().SetState(to); },
-        [from] { AppController::Instance().SetState(from); });
+        [from](const QString&) { AppController::Instance().SetState(from); });
 }
 
 void SplashController::LoadProducts(const QString& country, std::function<void()> onSuccess,
-                                    std::function<void()> onFailure)
+                                    std::function<void(const QString&)> onFailure, ProductCheck check)
 {
-    Launch(Reload(country, std::move(onSuccess), std::move(onFailure)));
+    Launch(Reload(country, std::move(onSuccess), std::move(onFailure), std::move(check)));
 }
 
-Routine SplashController::Reload(QString country, std::function<void()> onSuccess, std::function<void()> onFailure)
+Routine SplashController::Reload(QString country, std::function<void()> onSuccess,
+                                 std::function<void(const QString&)> onFailure, ProductCheck check)
 {
     OverlayController& overlays = OverlayController::Instance();
-    overlays.ToggleOverlay(OverlayType::GenericLoading, true);
-    co_await m_backend.TestConnection();
-    co_await m_fetcher.LoadProductList(country);
-    if (!HasEnoughProducts()) {
+    DataStore& store = DataStore::Instance();
+    const auto fail = [&](const QString& reason, std::vector<Data::ProductHeader> previousList) {
+        store.SetAvailableProducts(std::move(previousList));
         overlays.ToggleOverlay(OverlayType::GenericLoading, false);
         if (onFailure)
-            onFailure();
-        co_return;
-    }
+            onFailure(reason);
+    };
+
+    overlays.ToggleOverlay(OverlayType::GenericLoading, true);
+    co_await m_backend.TestConnection();
+    std::vector<Data::ProductHeader> previousList = store.AvailableProducts();
+    co_await m_fetcher.LoadProductList(country);
+    if (!HasEnoughProducts())
+        co_return fail(country + u" offers fewer than two products"_s, std::move(previousList));
 
     Log::Info(u"Loading new product set"_s);
-    DataStore::Instance().CacheUnusedProducts(DataStore::Instance().Products());
+    store.CacheUnusedProducts(store.Products());
     if (!m_backend.IsReachable())
         Content::BackendStatus::ScheduleErrorToast(u"Could not fectch products from backend"_s);
-    co_await FetchAndLoadProducts(country);
+    const std::vector<Data::ProductHeader> headers = store.AvailableProducts();
+    co_await m_fetcher.FetchProductsFromBackend(headers, country);
+    std::vector<Data::ProductPtr> products;
+    co_await m_reader.ReadAllProductsParallel(headers, country, products);
+    if (const std::optional<QString> refused = check ? check(products) : std::nullopt) {
+        // Read once, they need not be read again.
+        store.CacheUnusedProducts(products);
+        co_return fail(*refused, std::move(previousList));
+    }
+    Content::ProductReader::SetProducts(std::move(products));
 
     RulesController::Instance().LoadRulesFiles();
     overlays.ToggleOverlay(OverlayType::GenericLoading, false);

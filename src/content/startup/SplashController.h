@@ -6,6 +6,7 @@
 #include "content/startup/LoaderSettings.h"
 #include "content/startup/ProductFetcher.h"
 #include "content/startup/ProductReader.h"
+#include "data/Forward.h"
 #include "platform/core/ControllerBehaviour.h"
 
 #include <QPointer>
@@ -42,11 +43,17 @@ public:
     /// Starts a run.
     void Initialize() override;
 
+    /// Whether the products that a reload has read may take the place of those loaded: empty when they may, else why
+    /// not.
+    using ProductCheck = std::function<std::optional<QString>(const std::vector<Data::ProductPtr>&)>;
+
     /// Reloads the products for the country of that name behind the loading overlay, then goes to `to`; back to `from`
     /// when the country offers fewer than two.
     void LoadProducts(States::StateType from, States::StateType to, const QString& country);
-    /// The same, ending with one of the callbacks; either may be empty.
-    void LoadProducts(const QString& country, std::function<void()> onSuccess, std::function<void()> onFailure = {});
+    /// The same, ending with one of the callbacks; either may be empty. A reload that fails, or whose products `check`
+    /// refuses, leaves the product list and the products as they were, and gives `onFailure` the reason.
+    void LoadProducts(const QString& country, std::function<void()> onSuccess,
+                      std::function<void(const QString& reason)> onFailure = {}, ProductCheck check = {});
 
     /// See `LanguageLoader::LoadTranslationFile`.
     static std::optional<QByteArray> LoadTranslationFile(const QString& translationKey)
@@ -78,7 +85,8 @@ private:
     void CheckContent();
     void LeaveSplashScreen() const;
     void OpenTestDesign() const;
-    Routine Reload(QString country, std::function<void()> onSuccess, std::function<void()> onFailure);
+    Routine Reload(QString country, std::function<void()> onSuccess, std::function<void(const QString&)> onFailure,
+                   ProductCheck check);
 
     const Content::LoaderSettings m_settings;
     Content::BackendStatus m_backend{m_settings};
