@@ -1,6 +1,7 @@
 #include "XrJourney.h"
 #include "support/DesignSteps.h"
 
+#include "data/design/Design.h"
 #include "platform/device/stereo/HeadTracker.h"
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
@@ -277,6 +278,21 @@ TEST_F(ArJourney, EveryWayOutSwitchesArOffAndLeavesItsScreenBehind)
     ui.Tap(u"editMenu/shareButton"_s);
     EXPECT_EQ(CurrentState(), StateType::LocalDesign);
     expectOff();
+}
+
+TEST_F(ArJourney, ALinkAsksOnTheDesignScreenWithArSwitchedOff)
+{
+    EnterAr();
+    PlaceCar(Tabletop);
+    OpenLink(u"https://helvard.example/#/edit/FIN/altavo-500/U204"_s);
+    ui.WaitFor(u"designView/leavePrompt"_s);
+    EXPECT_FALSE(Ar().ArActive() || ui.Shows(u"arView"_s));
+    EXPECT_EQ(CurrentDesign().baselineId, u"birch");
+
+    ui.Tap(u"designView/leavePrompt/exit"_s);
+    WaitForState(StateType::Design);
+    WaitForCar();
+    EXPECT_EQ(CurrentDesign().baselineId, u"works");
 }
 
 class ArTour : public ArJourney {};

@@ -2,6 +2,7 @@
 
 #include "support/FirstSteps.h"
 
+#include "app/AppController.h"
 #include "app/services/OverlayController.h"
 #include "app/services/TransitionController.h"
 #include "app/states/State.h"
@@ -79,8 +80,15 @@ void Journey::OpenLink(const QString& link)
 
 void Journey::OpenPredesign(const QString& productId, const QString& sapId, const QString& country)
 {
+    const AppController& app = AppController::Instance();
+    const bool onADesign = app.IsStateEntered(StateType::Design) || app.IsStateEntered(StateType::VrEntry);
+    const Data::DesignPtr before = Data::DataStore::Instance().CurrentDesign();
     OpenLink(u"https://helvard.example/#/edit/%1/%2/%3"_s.arg(country, productId, sapId));
-    WaitForState(StateType::Design);
+    if (onADesign)
+        ui.Tap(u"designView/leavePrompt/exit"_s);
+    ui.WaitUntil("the predesign", [&] {
+        return CurrentState() == StateType::Design && Data::DataStore::Instance().CurrentDesign() != before;
+    });
     WaitForCar();
 }
 

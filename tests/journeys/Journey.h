@@ -42,7 +42,7 @@ protected:
 
     /// Hands a link to the running app, as the system does.
     void OpenLink(const QString& link);
-    /// Opens a predesign by its link, and waits until the car stands.
+    /// Opens a predesign by its link, and waits until the car stands. From a design, it leaves by the leave prompt.
     void OpenPredesign(const QString& productId, const QString& sapId, const QString& country = u"FIN"_s);
 
     void WaitForState(StateType state);

@@ -86,6 +86,7 @@ TEST_F(LinksJourney, AShipyardOpensTheLinksOfItsMarketAndIsToldOfOthers)
     EXPECT_EQ(CurrentDesign().baselineId, u"tide");
 
     OpenLink(Host + u"edit/FIN/altavo-500/N101"_s);
+    ui.Tap(u"leavePrompt/exit"_s);
     ExpectToast(NoProduct.first, NoProduct.second);
     EXPECT_EQ(CurrentState(), StateType::Home);
     EXPECT_EQ(StoredPreferences().value(u"marine-mode"_s).toInt(), 1);
@@ -118,6 +119,42 @@ TEST_F(LinksJourney, ALinkThatFailsLeavesTheCountryAndTheProductsAsTheyWere)
     Restart();
     EXPECT_EQ(CurrentState(), StateType::Home);
     EXPECT_THAT(Offers(products), ElementsAre(true, false));
+}
+
+TEST_F(LinksJourney, ALinkWhileEditingAsksWithTheLeavePromptFirst)
+{
+    StartAtHome();
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    ui.Tap(u"designView/editButton"_s);
+    ui.Settle();
+
+    OpenLink(Host + u"edit/FIN/altavo-500/U204"_s);
+    ui.WaitFor(u"leavePrompt"_s);
+    EXPECT_EQ(CurrentState(), StateType::Design);
+    ui.Tap(u"leavePrompt/dismiss"_s);
+    ui.Settle();
+    time.Advance(5);
+    EXPECT_EQ(CurrentState(), StateType::Design);
+    EXPECT_EQ(CurrentDesign().baselineId, u"fjord");
+
+    // The plain prompt, asked for by the user, goes home as ever.
+    OpenLink(Host + u"edit/FIN/altavo-500/U204"_s);
+    ui.WaitFor(u"leavePrompt"_s);
+    ui.PressBack();
+    ui.Settle();
+    ui.PressBack();
+    ui.Tap(u"leavePrompt/exit"_s);
+    WaitForState(StateType::Home);
+    time.Advance(5);
+    EXPECT_EQ(CurrentState(), StateType::Home);
+
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    OpenLink(Host + u"edit/FIN/altavo-500/U204"_s);
+    ui.Tap(u"leavePrompt/exit"_s);
+    WaitForState(StateType::Design);
+    WaitForCar();
+    EXPECT_EQ(CurrentDesign().baselineId, u"works");
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(LinksJourney, ASecondEditLinkDuringTheReloadOfTheFirstIsRefused)

@@ -109,13 +109,19 @@ try {
     const Content::DeepLink link = Content::ParseDeepLink(m_lastDeepLink);
     if (std::holds_alternative<std::monostate>(link))
         return Log::Warning(u"Unknown deep link pattern: "_s + m_lastDeepLink);
-    Open(link);
+    if (m_leaveQuestion)
+        m_leaveQuestion([this, link] { Open(link); });
+    else
+        Open(link);
 } catch (const Failure& failure) {
     Log::Error(u"Failed to open deep link %1: %2"_s.arg(m_lastDeepLink, failure.Message()));
 }
 
 void DeepLinkingController::Open(const Content::DeepLink& link)
 {
+    // Another link may have come while the user was asked.
+    if (Busy())
+        return Log::Error(u"Already accessing previous deep link"_s);
     if (const auto* shared = std::get_if<Content::SharedDesignLink>(&link)) {
         Log::Info(u"Getting custom design from share link: "_s + shared->designId);
         m_lastTargetDesignId = shared->designId;
@@ -214,9 +220,10 @@ void DeepLinkingController::OpenPredesign(const QString& productId, const QStrin
 {
     DataStore& store = DataStore::Instance();
     Content::MakeUsersCountry(country);
+    // The reload has checked both.
     const Data::ProductPtr product = store.FindProduct(productId);
     store.SetSelectedProduct(product);
-    store.SetCurrentDesign(FindPredesign(*product, sapId)->CreateCopy());
+    store.SetCurrentDesign(Require(FindPredesign(Require(product, "product"), sapId), "predesign").CreateCopy());
     m_opening = false;
     ShowDesign();
 }

@@ -6,6 +6,8 @@
 #include "data/reference/Country.h"
 #include "platform/core/ControllerBehaviour.h"
 
+#include <functional>
+
 namespace Helvard::Controllers {
 
 /// Opens the designs that links name: it reloads the products of the design's country, makes that the user's country
@@ -20,6 +22,9 @@ class DeepLinkingController final : public ControllerBehaviour<DeepLinkingContro
     Q_OBJECT
 
 public:
+    /// Asks the user whether to leave what they are doing, and calls `leave` if, and once, they agree.
+    using LeaveQuestion = std::function<void(std::function<void()> leave)>;
+
     DeepLinkingController();
 
     const QString& LastDeepLink() const { return m_lastDeepLink; }
@@ -27,6 +32,9 @@ public:
     /// A shared design is being opened.
     bool DeepLinkRequested() const { return m_deepLinkRequested; }
     void SetDeepLinkRequested(bool requested) { m_deepLinkRequested = requested; }
+
+    /// Asked before a link takes the user away. Without it, a link does so at once.
+    void SetLeaveQuestion(LeaveQuestion question) { m_leaveQuestion = std::move(question); }
 
     /// Opens what `LastDeepLink` names.
     void GetLastRequestedLink();
@@ -57,6 +65,7 @@ private:
     bool m_deepLinkRequested = false;
     /// A link of either kind is being opened.
     bool m_opening = false;
+    LeaveQuestion m_leaveQuestion;
     RoutineHandle m_waitingForOnboarding;
 };
 

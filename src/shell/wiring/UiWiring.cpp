@@ -1,6 +1,7 @@
 #include "shell/wiring/Wiring.h"
 
 #include "app/AppController.h"
+#include "content/links/DeepLinkingController.h"
 #include "data/store/DataStore.h"
 #include "platform/ui/Items.h"
 #include "scene/SceneManager.h"
@@ -8,6 +9,7 @@
 #include "shell/developer/VisualizationUpdateCounter.h"
 #include "shell/states/ScreenRegistry.h"
 #include "ui/editing/common/FinishDraft.h"
+#include "ui/screens/design/DesignView.h"
 
 namespace Helvard::Shell {
 namespace {
@@ -34,6 +36,8 @@ void WireUi(Services& services)
 
     services.Add<UI::ViewController>(UI::FindItem(root, u"screens"_s), Data::DataStore::Instance(),
                                      LoadScreens(window));
+    Controllers::DeepLinkingController::Instance().SetLeaveQuestion(
+        [](std::function<void()> leave) { UI::DesignView::Registered().AskBeforeLeaving(std::move(leave)); });
     if (AppController::Instance().DevelopmentSetup())
         ReportRebuildsToDeveloperTools(root);
 }

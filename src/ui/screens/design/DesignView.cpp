@@ -13,6 +13,7 @@
 #include "scene/ar/ARManager.h"
 #include "scene/materials/ReflectionController.h"
 #include "scene/screenshots/ScreenshotController.h"
+#include "scene/xr/XRController.h"
 #include "ui/screens/design/DesignTitle.h"
 #include "ui/screens/design/VrButton.h"
 
@@ -48,7 +49,11 @@ void DesignView::OnCreate()
     Connect(m_leavePrompt, &Prompt::OnSaveDesignPressed, this, [this] { ShareButtonPressed(); });
     Connect(m_leavePrompt, &Prompt::OnChangeDesignThemePressed, this, [] { LeaveFor(StateType::ProductDesign); });
     Connect(m_leavePrompt, &Prompt::OnChangeProductPressed, this, [] { LeaveFor(StateType::ProductElevatorSolution); });
-    Connect(m_leavePrompt, &Prompt::OnExitPressed, this, [] { LeaveFor(StateType::Home); });
+    Connect(m_leavePrompt, &Prompt::OnExitPressed, this, [this] {
+        if (const std::function<void()> leave = std::exchange(m_leave, {}))
+            return leave();
+        LeaveFor(StateType::Home);
+    });
     Connect(&AppController::Instance(), &AppController::OnStateChange, this, [this] { FollowState(); });
     Connect(&ARManager::Instance(), &ARManager::SupportStatusChanged, this, &DesignView::ArSupportChanged);
     Connect(&ARManager::Instance(), &ARManager::OnArReset, this, &DesignView::FollowAr);
@@ -71,6 +76,7 @@ void DesignView::Show(Data::IDataContext& dataContext)
     ViewBehaviour::Enable(dataContext);
     m_dataContext = &dataContext;
     m_leavePrompt->HidePrompt();
+    m_leave = {};
     m_title = DesignTitle(dataContext);
     emit titleChanged();
     SetEditButtonActive(true);
@@ -99,10 +105,28 @@ void DesignView::FollowState()
 
 void DesignView::BackButtonPressed()
 {
+    m_leave = {};
     if (m_leavePrompt->IsActive())
         m_leavePrompt->HidePrompt();
     else
         m_leavePrompt->ShowPrompt();
+}
+
+void DesignView::ShowSavePrompt()
+{
+    m_leave = {};
+    m_leavePrompt->ShowPrompt();
+}
+
+void DesignView::AskBeforeLeaving(std::function<void()> leave)
+{
+    const AppController& app = AppController::Instance();
+    if (!app.IsStateEntered(StateType::Design) && !app.IsStateEntered(StateType::VrEntry))
+        return leave();
+    // From an editor, AR or the stereo viewer's start, as their own ways back to this screen go.
+    XRController::Instance().SetState(StateType::XrDesign);
+    m_leavePrompt->ShowPrompt();
+    m_leave = std::move(leave);
 }
 
 void DesignView::ShareButtonPressed()

@@ -6,6 +6,8 @@
 #include "ui/screens/design/LeaveDesignViewPrompt.h"
 #include "ui/toolkit/buttons/Pressable.h"
 
+#include <functional>
+
 namespace Helvard::UI {
 
 /// The frame around the 3D car: its title, the ways on to the editors, AR and stereo, and the way out.
@@ -33,7 +35,11 @@ public:
     void Enable(Data::IDataContext& dataContext) override;
     void BackButtonPressed() override;
 
-    Q_INVOKABLE void ShowSavePrompt() { m_leavePrompt->ShowPrompt(); }
+    Q_INVOKABLE void ShowSavePrompt();
+    /// While the user works on a design, in an editor, in AR or at the stereo viewer's start, brings them back to this
+    /// screen and asks with the leave prompt: `leave` takes the place of its way home, and any other choice drops it.
+    /// Otherwise `leave` runs at once.
+    void AskBeforeLeaving(std::function<void()> leave);
     Q_INVOKABLE void ShareButtonPressed();
     void SetEditButtonActive(bool active) { m_editButton->SetActive(active); }
 
@@ -65,6 +71,8 @@ private:
     Pressable* m_vrButton = nullptr;
     Data::IDataContext* m_dataContext = nullptr;
     RoutineHandle m_pendingSave;
+    /// Taken by the next way home of the prompt that AskBeforeLeaving showed; any other showing of it drops it.
+    std::function<void()> m_leave;
     bool m_covered = false;
     bool m_inAr = false;
 };
