@@ -1,7 +1,10 @@
+#include "RuleCases.h"
+
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "platform/io/Files.h"
 #include "rules/RulesController.h"
 #include "rules/service/RuleSet.h"
 #include "rules/service/RulesEvaluator.h"
@@ -10,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 
 namespace Helvard {
@@ -17,8 +22,33 @@ namespace {
 
 using namespace Data;
 using nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
 
-void SmallRules(benchmark::State& state)
+/// The rate of `pass`, which does `perPass` evaluations, over rounds of half a second: the median of five rounds.
+/// The rounds are those of the peers' script, so that both sides are timed alike.
+template <class Pass>
+double MedianRate(std::size_t perPass, Pass pass)
+{
+    constexpr std::size_t Rounds = 5;
+    constexpr auto RoundTime = std::chrono::milliseconds(500);
+    std::array<double, Rounds> rates{};
+    for (double& rate : rates) {
+        std::size_t passes = 0;
+        const Clock::time_point start = Clock::now();
+        Clock::duration elapsed{};
+        do {
+            pass();
+            ++passes;
+            elapsed = Clock::now() - start;
+        } while (elapsed < RoundTime);
+        rate = static_cast<double>(passes * perPass) / std::chrono::duration<double>(elapsed).count();
+    }
+    std::ranges::sort(rates);
+    return rates[Rounds / 2];
+}
+
+/// Four small rules applied again and again to one record that stays in the cache.
+void TinyRules(benchmark::State& state)
 {
     const ordered_json sources = ordered_json::parse(R"([
         {"==": [{"var": "WALL"}, "B"]},
@@ -36,10 +66,78 @@ void SmallRules(benchmark::State& state)
         for (const JsonLogic::Rule& rule : rules)
             benchmark::DoNotOptimize(RulesEvaluator().Apply(rule, data));
     }
-    state.counters["rule_evals_per_s"] = {static_cast<double>(rules.size()),
-                                          benchmark::Counter::kIsIterationInvariantRate};
+    state.counters["tiny_rule_evals_per_s"] = {static_cast<double>(rules.size()),
+                                               benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(SmallRules);
+BENCHMARK(TinyRules);
+
+/// Every rule of the sample's rules files and of the tests' rules file, each applied to the data object that its
+/// question builds. The cases are written out for the peers' script, with this figure, so that it times the same set.
+void RealRules(benchmark::State& state)
+{
+    const Testing::TestPlatform platform;
+    DataStore store;
+    const std::vector<Benchmarks::RuleCase> cases = Benchmarks::RealRuleCases(Benchmarks::RealRuleCatalogues(), store);
+    std::vector<JsonLogic::Rule> rules;
+    for (const Benchmarks::RuleCase& ruleCase : cases)
+        rules.push_back(RulesEvaluator().Compile(ruleCase.rule));
+    std::vector<JsonLogic::Value> results(cases.size());
+
+    double rate = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        rate = MedianRate(cases.size(), [&] {
+            for (std::size_t index = 0; index < cases.size(); ++index)
+                results[index] = RulesEvaluator().Apply(rules[index], cases[index].data);
+            benchmark::DoNotOptimize(results.data());
+        });
+    }
+    state.counters["rule_evals_per_s"] = rate;
+
+    ordered_json figures = Benchmarks::CasesToJson(cases);
+    figures["rule_evals_per_s"] = rate;
+    if (!Files::Write(QStringLiteral(HELVARD_RULE_CASES_FILE), QByteArray::fromStdString(figures.dump())))
+        state.SkipWithError("Cannot write the rule cases for the peers");
+}
+BENCHMARK(RealRules)->Iterations(1);
+
+/// The wall editor's question for each finish of the wall materials, and the accessory question of the skirting
+/// panel, asked the same number of times, about the first sample product's predesign with the sample's rules.
+void RuleQuestions(benchmark::State& state)
+{
+    const Testing::TestPlatform platform;
+    DataStore store;
+    const Benchmarks::RuleCatalogue catalogue = Benchmarks::RealRuleCatalogues().front();
+    store.SetProducts({catalogue.product});
+    store.SetSelectedProduct(catalogue.product);
+    store.SetCurrentDesign(catalogue.design);
+    Controllers::RulesController rules;
+    rules.AddRuleSet({QByteArray::fromStdString(catalogue.rules.dump()), catalogue.release});
+
+    QStringList finishes;
+    for (const GenericComponent& material : catalogue.product->componentsData.walls.materials) {
+        for (const ComponentDataFinish& finish : material.finishes)
+            finishes.append(finish.id);
+    }
+    if (finishes.isEmpty()) {
+        state.SkipWithError("The sample product has no wall finishes");
+        return;
+    }
+
+    std::vector<char> allowed(static_cast<std::size_t>(finishes.size()));
+    std::vector<AccessoryData> accessories(allowed.size());
+    double rate = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        rate = MedianRate(2 * allowed.size(), [&] {
+            for (std::size_t index = 0; index < allowed.size(); ++index) {
+                allowed[index] = rules.EvaluateWallFinishValidity(finishes[static_cast<qsizetype>(index)],
+                                                                  DataConstants::ComponentType::WallB, store);
+                accessories[index] = rules.EvaluateAccessories(*catalogue.design, *catalogue.product);
+            }
+        });
+    }
+    state.counters["rule_questions_per_s"] = rate;
+}
+BENCHMARK(RuleQuestions)->Iterations(1);
 
 QByteArray WallFinishRule(const QStringList& refusedFinishes)
 {

@@ -1,0 +1,98 @@
+// usage: node bench/peers/peers.mjs CASES
+// Times two other evaluators of the rule language on the cases that rules_bench wrote to CASES, in the loop that it
+// times itself in, and prints one "name value" line for each figure, the last our rate over the fastest peer's.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const manifest = JSON.parse(readFileSync(`${here}/package.json`, 'utf8'));
+
+/// The exact versions of package.json, installed without running any of their scripts.
+function installPeers() {
+    const require = createRequire(`${here}/`);
+    const installed = Object.entries(manifest.dependencies).every(([name, version]) => {
+        try {
+            return require(`${name}/package.json`).version === version;
+        } catch {
+            return false;
+        }
+    });
+    if (!installed) {
+        execFileSync('npm', ['install', '--ignore-scripts', '--no-package-lock', '--no-audit', '--no-fund', '--silent'],
+                     { cwd: here, stdio: ['ignore', process.stderr, process.stderr] });
+    }
+}
+
+const Rounds = 5;
+const RoundMs = 500;
+
+/// Evaluations a second of `pass`, which does `perPass` of them, over rounds of half a second: the median of five.
+function medianRate(perPass, pass) {
+    const rates = [];
+    for (let round = 0; round < Rounds; ++round) {
+        let passes = 0;
+        const start = process.hrtime.bigint();
+        let elapsedMs = 0;
+        do {
+            pass();
+            ++passes;
+            elapsedMs = Number(process.hrtime.bigint() - start) / 1e6;
+        } while (elapsedMs < RoundMs);
+        rates.push(passes * perPass / (elapsedMs / 1000));
+    }
+    rates.sort((a, b) => a - b);
+    return rates[Math.floor(Rounds / 2)];
+}
+
+/// The results of every peer's last pass, which outlive the timing so that no evaluation can be left out.
+const kept = [];
+
+/// Applies `apply(index)` to every case in turn, keeping each result, and answers the rate.
+function time(count, apply) {
+    const results = new Array(count);
+    kept.push(results);
+    return medianRate(count, () => {
+        for (let index = 0; index < count; ++index)
+            results[index] = apply(index);
+    });
+}
+
+const casesPath = process.argv[2];
+if (!casesPath) {
+    console.error('usage: node peers.mjs CASES');
+    process.exit(2);
+}
+const written = JSON.parse(readFileSync(casesPath, 'utf8'));
+
+installPeers();
+const { default: jsonLogic } = await import('json-logic-js');
+const { LogicEngine } = await import('json-logic-engine');
+const engine = new LogicEngine();
+const peers = [
+    ['peer_logic_js_evals_per_s', (rule) => (values) => jsonLogic.apply(rule, values)],
+    ['peer_engine_evals_per_s', (rule) => (values) => engine.run(rule, values)],
+    ['peer_engine_built_evals_per_s', (rule) => engine.build(rule)],
+];
+
+// A case that a peer answers by throwing would time its exception rather than its rule, so such a case is left out
+// for all of them, and named. Our own figure is over every case.
+const answered = written.cases.filter((entry) => peers.every(([name, compile]) => {
+    try {
+        compile(entry.rule)(entry.data);
+        return true;
+    } catch (error) {
+        console.error(`${name}: left out ${entry.name}, which throws ${String(error)}`);
+        return false;
+    }
+}));
+const data = answered.map((entry) => entry.data);
+for (const [name, compile] of peers) {
+    const compiled = answered.map((entry) => compile(entry.rule));
+    const rate = time(compiled.length, (index) => compiled[index](data[index]));
+    console.log(`${name} ${rate.toFixed(2)}`);
+    if (name === 'peer_engine_built_evals_per_s')
+        console.log(`rules_vs_compiled_peer ${(written.rule_evals_per_s / rate).toFixed(2)}`);
+}
