@@ -113,6 +113,8 @@ TEST(JsonLogic, ReadsData)
         {R"({"var": ["NOTHING", 7]})", "7"},
         {R"({"var": ["Z", 7, 8]})", "null"},
         {R"({"local": [{"var": "SIDES"}, {"var": 1}]})", R"("D")"},
+        {R"({"local": [{"merge": [["a"], {"cat": ["b", "c"]}]}, {"var": 1}]})", R"("bc")"},
+        {R"({"local": [{"merge": [["a"], ["b"]]}]})", R"(["a", "b"])"},
         {R"([{"local": []}, {"local": 4}, {"local": [4, {"var": []}]}])", "[null, 4, 4]"},
         {R"({"missing": ["NOTHING", "NOTHING.deeper", "B", "NAME.x"]})", R"(["B", "NAME.x"])"},
         {R"({"missing": {"merge": ["NAME", 5]}})", R"(["5"])"},
@@ -120,6 +122,24 @@ TEST(JsonLogic, ReadsData)
         {R"({"missing_some": [1, ["NAME", "B"]]})", "[]"},
         {R"({"missing_some": [2, ["NAME", "B"]]})", R"(["B"])"},
     });
+}
+
+TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
+{
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Rule rule = evaluator.Compile(ordered_json::parse(
+        R"([{"var": "B"}, {"==": [{"var": "B"}, "b"]}, {"!=": ["b", {"var": "B"}]}, {"var": "B.0"}, {"missing": ["B"]}])"));
+    const auto apply = [&](const char* data) {
+        return evaluator.Apply(rule, Value::FromJson(ordered_json::parse(data)));
+    };
+
+    // The field moves, is missing, is null and is a list between one data object and the next.
+    EXPECT_EQ(apply(R"({"A": 1, "B": "b"})").ToJson(), ordered_json::parse(R"(["b", true, false, null, []])"));
+    EXPECT_EQ(apply(R"({"B": "x", "A": 1})").ToJson(), ordered_json::parse(R"(["x", false, true, null, []])"));
+    EXPECT_EQ(apply(R"({"A": "b", "C": 1})").ToJson(), ordered_json::parse(R"([null, false, true, null, ["B"]])"));
+    EXPECT_EQ(apply(R"({"B": null})").ToJson(), ordered_json::parse(R"([null, false, true, null, []])"));
+    EXPECT_EQ(apply(R"({"C": 1, "B": ["b"]})").ToJson(), ordered_json::parse(R"([["b"], false, true, "b", []])"));
+    EXPECT_EQ(apply(R"(["b"])").ToJson(), ordered_json::parse(R"([null, false, true, null, ["B"]])"));
 }
 
 TEST(JsonLogic, Lists)

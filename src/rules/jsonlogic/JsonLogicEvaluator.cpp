@@ -1,5 +1,7 @@
 #include "rules/jsonlogic/JsonLogicEvaluator.h"
 
+#include "rules/jsonlogic/Evaluation.h"
+
 namespace JsonLogic {
 
 Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule) const
@@ -9,9 +11,9 @@ Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule) const
 
 Value JsonLogicEvaluator::Apply(const Rule& rule, const Value& data) const
 {
-    if (const Value* constant = rule.Constant())
-        return *constant;
-    return rule.GetOperation()(*this, rule.Children(), data);
+    Evaluation evaluation{*this};
+    Value slot;
+    return Take(Evaluate(rule, data, slot, evaluation), slot);
 }
 
 Value JsonLogicEvaluator::ApplyJson(const nlohmann::ordered_json& rule, const nlohmann::ordered_json& data) const

@@ -2,6 +2,7 @@
 
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/EvaluationError.h"
+#include "rules/jsonlogic/TextCompare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ bool EqualTo(const Value& value, const Value& other)
     const QString* text = value.IfText();
     const QString* otherText = other.IfText();
     if (text && otherText)
-        return *text == *otherText;
+        return SameText(*text, *otherText);
     if (text || otherText)
         return LooseText(value) == LooseText(other);
 
@@ -63,7 +64,14 @@ bool Contains(const Value& list, const Value& value)
         const QString* text = value.IfText();
         return text ? indexed->textIndex.contains(*text) : indexed->textIndex.contains(LooseText(value));
     }
-    return std::ranges::any_of(MakeEnumerable(list), [&](const Value& item) { return EqualTo(item, value); });
+    const std::vector<Value>& items = MakeEnumerable(list);
+    if (const QString* text = value.IfText()) {
+        return std::ranges::any_of(items, [&](const Value& item) {
+            const QString* itemText = item.IfText();
+            return itemText ? SameText(*itemText, *text) : EqualTo(item, value);
+        });
+    }
+    return std::ranges::any_of(items, [&](const Value& item) { return EqualTo(item, value); });
 }
 
 bool IsNumeric(const Value& value)

@@ -1,8 +1,10 @@
 #include "rules/jsonlogic/Rule.h"
 
+#include "rules/jsonlogic/Conversions.h"
+#include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/EvaluationError.h"
 #include "rules/jsonlogic/IManageOperators.h"
-#include "rules/jsonlogic/operators/Operands.h"
+#include "rules/jsonlogic/Path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,12 +21,37 @@ Operation FailWhenReached(const EvaluationError& error)
     return [error](const IProcessJsonLogic&, const Arguments&, const Value&) -> Value { throw error; };
 }
 
-Value BuildArray(const IProcessJsonLogic& evaluator, const Arguments& items, const Value& data)
+const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    return Value::ArrayOf(EvaluateAll(evaluator, items, data));
+    slot = Value::ArrayOf(EvaluateAll(items, data, evaluation));
+    return slot;
+}
+
+/// The path that a constant names, as "var" and "missing" read it; null for a constant that is read otherwise.
+std::shared_ptr<const Path> PathOf(const Value& constant)
+{
+    if (const QString* text = constant.IfText())
+        return std::make_shared<const Path>(*text);
+    if (constant.IfDouble())
+        return std::make_shared<const Path>(TextForm(constant));
+    return nullptr;
 }
 
 } // namespace
+
+const Value& CallOperation(const Rule& rule, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    slot = rule.GetOperation()(evaluation.evaluator, rule.Children(), data);
+    return slot;
+}
+
+Value NativeOperation::operator()(const IProcessJsonLogic& evaluator, const Arguments& arguments,
+                                  const Value& data) const
+{
+    Evaluation evaluation{evaluator};
+    Value slot;
+    return Take(native(arguments, data, slot, evaluation), slot);
+}
 
 Rule::Rule(const ordered_json& json, const IManageOperators& operators) : Rule(json, operators, 1) {}
 
@@ -46,7 +73,7 @@ void Rule::CompileArray(const ordered_json& array, const IManageOperators& opera
     m_isArray = true;
     CompileChildren(array, operators, nesting);
     if (!std::ranges::all_of(m_children, &Rule::Constant)) {
-        m_operation = BuildArray;
+        Bind(NativeOperation{BuildArray});
         return;
     }
     std::vector<Value> items;
@@ -59,15 +86,15 @@ void Rule::CompileArray(const ordered_json& array, const IManageOperators& opera
 void Rule::CompileCall(const ordered_json& object, const IManageOperators& operators, int nesting)
 {
     if (object.empty()) {
-        m_operation = FailWhenReached(EvaluationError(u"A rule object needs an operator"_s));
+        Bind(FailWhenReached(EvaluationError(u"A rule object needs an operator"_s)));
         return;
     }
     const auto call = object.begin();
     CompileChildren(call.value(), operators, nesting);
     try {
-        m_operation = operators.GetOperator(QString::fromStdString(call.key()));
+        Bind(operators.GetOperator(QString::fromStdString(call.key())));
     } catch (const EvaluationError& error) {
-        m_operation = FailWhenReached(error);
+        Bind(FailWhenReached(error));
     }
 }
 
@@ -80,6 +107,27 @@ void Rule::CompileChildren(const ordered_json& json, const IManageOperators& ope
     m_children.reserve(json.size());
     for (const ordered_json& item : json)
         m_children.push_back(Rule(item, operators, nesting + 1));
+}
+
+void Rule::Bind(Operation operation)
+{
+    m_operation = std::move(operation);
+    m_form = Form::Call;
+    const auto* native = m_operation.target<NativeOperation>();
+    if (!native)
+        return;
+    m_form = Form::Native;
+    m_native = native->native;
+    if (native->readsPaths) {
+        for (Rule& child : m_children) {
+            if (const Value* constant = child.Constant())
+                child.m_path = PathOf(*constant);
+        }
+    }
+    if (native->isVariable && m_children.size() == 1 && m_children.front().m_path)
+        m_form = Form::Variable;
+    if (const Native special = native->specialize ? native->specialize(m_children) : nullptr)
+        m_native = special;
 }
 
 } // namespace JsonLogic

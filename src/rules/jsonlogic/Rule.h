@@ -5,13 +5,16 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace JsonLogic {
 
 class IManageOperators;
 class IProcessJsonLogic;
+class Path;
 class Rule;
+struct Evaluation;
 
 /// The unevaluated arguments of an operator.
 using Arguments = std::vector<Rule>;
@@ -20,7 +23,26 @@ using Arguments = std::vector<Rule>;
 using Operation =
     std::function<Value(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)>;
 
-/// A rule as an evaluation tree: its operators looked up, and its constant parts turned into values, once.
+/// An operator of the table's own set, as the evaluator calls it. It answers a reference to its result: a constant of
+/// the rule, a value within the data, a value that lives as long as the program, or `slot`, where it puts what it
+/// makes. So no result is copied on its way up the tree.
+using Native = const Value& (*)(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation);
+
+/// The Operation of a native operator, which a rule calls directly rather than through the Operation.
+struct NativeOperation {
+    Native native;
+    /// Whether the operator reads its constant arguments as paths into the data, which a rule then splits once.
+    bool readsPaths = false;
+    /// Whether it is "var", which the evaluator reads in place when it is given just a constant path.
+    bool isVariable = false;
+    /// A native that does the same for these compiled arguments in fewer steps, or null; asked once, by the rule.
+    Native (*specialize)(const Arguments& arguments) = nullptr;
+
+    Value operator()(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data) const;
+};
+
+/// A rule as an evaluation tree: its operators looked up, its constant parts turned into values and the paths of its
+/// variables split, once.
 class Rule {
 public:
     /// Binds the operators that the table holds now; the table must outlive the rule. An unknown operator or an empty
@@ -28,10 +50,13 @@ public:
     Rule(const nlohmann::ordered_json& json, const IManageOperators& operators);
 
     /// The value of a rule without operators; else null.
-    const Value* Constant() const { return m_operation ? nullptr : &m_constant; }
+    const Value* Constant() const { return m_form == Form::Constant ? &m_constant : nullptr; }
 
     /// The operator to call with `Children()`. Empty for a constant.
     const Operation& GetOperation() const { return m_operation; }
+
+    /// The operator's native form, when it is one of the table's own; else null.
+    Native GetNative() const { return m_native; }
 
     /// The items of an array, or the arguments of an operator.
     const Arguments& Children() const { return m_children; }
@@ -39,16 +64,28 @@ public:
     /// Whether the rule is written as an array, rather than yielding one.
     bool IsArray() const { return m_isArray; }
 
+    /// The split form of a constant that an operator reads as a path; else null.
+    const Path* GetPath() const { return m_path.get(); }
+
+    /// The path of a "var" with one constant name and no default; else null.
+    const Path* VariablePath() const { return m_form == Form::Variable ? m_children.front().m_path.get() : nullptr; }
+
 private:
+    enum class Form : std::uint8_t { Constant, Variable, Native, Call };
+
     Rule(const nlohmann::ordered_json& json, const IManageOperators& operators, int nesting);
 
     void CompileArray(const nlohmann::ordered_json& array, const IManageOperators& operators, int nesting);
     void CompileCall(const nlohmann::ordered_json& object, const IManageOperators& operators, int nesting);
     void CompileChildren(const nlohmann::ordered_json& json, const IManageOperators& operators, int nesting);
+    void Bind(Operation operation);
 
     Operation m_operation;
+    Native m_native = nullptr;
     Arguments m_children;
     Value m_constant;
+    std::shared_ptr<const Path> m_path;
+    Form m_form = Form::Constant;
     bool m_isArray = false;
 };
 

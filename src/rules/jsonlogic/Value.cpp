@@ -87,8 +87,10 @@ Value Value::TextListOf(const QStringList& texts)
 
 Value Value::IndexedArrayOf(std::vector<Value> items)
 {
+    // Below this, comparing the texts in turn is quicker than hashing the one sought.
+    constexpr std::size_t IndexedFrom = 16;
     QSet<QString> textIndex;
-    if (std::ranges::all_of(items, &Value::IfText)) {
+    if (items.size() >= IndexedFrom && std::ranges::all_of(items, &Value::IfText)) {
         for (const Value& item : items)
             textIndex.insert(*item.IfText());
     }

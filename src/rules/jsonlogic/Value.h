@@ -37,7 +37,7 @@ public:
     static Value ListOf(std::vector<Value> items);
     static Value RecordOf(std::vector<Field> fields);
     static Value TextListOf(const QStringList& texts);
-    /// An array that will be searched often: when it holds texts only, they are indexed.
+    /// An array that will be searched often: when it holds many texts and nothing else, they are indexed.
     static Value IndexedArrayOf(std::vector<Value> items);
 
     /// Every JSON number becomes a `Double`, every object a record.
@@ -88,7 +88,7 @@ struct Field {
     Value value;
 };
 
-/// Values by exact, case-sensitive name.
+/// Values by exact, case-sensitive name. No two fields have the same name, as no two fields of a type do.
 struct Record {
     std::vector<Field> fields;
     int nesting = 1;

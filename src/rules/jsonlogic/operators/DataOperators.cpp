@@ -1,6 +1,8 @@
 #include "rules/jsonlogic/Conversions.h"
+#include "rules/jsonlogic/Evaluation.h"
+#include "rules/jsonlogic/IManageOperators.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
-#include "rules/jsonlogic/operators/Operands.h"
+#include "rules/jsonlogic/Path.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
@@ -10,78 +12,65 @@ using namespace Qt::StringLiterals;
 namespace JsonLogic {
 namespace {
 
-const Value* GetItem(const List& list, QStringView step)
+/// The value at the path that the name gives, read in its text form. A constant name was split when it was compiled.
+const Value* LookUp(const Value& data, const Rule& nameRule, const Value& name)
 {
-    const std::optional<std::int32_t> written = TryParseWholeNumber(step);
-    if (!written)
-        return nullptr;
-    const std::int32_t index = list.heldInData ? std::max(*written, 0) : *written;
-    return index >= 0 && index < std::ssize(list.items) ? &list.items[static_cast<std::size_t>(index)] : nullptr;
+    if (const Path* path = nameRule.GetPath())
+        return path->Find(data);
+    const QString* text = name.IfText();
+    return text ? Path::Find(data, *text) : Path::Find(data, TextForm(name));
 }
 
-const Value* GetMember(const Value& owner, QStringView step)
-{
-    if (const Record* record = owner.IfRecord())
-        return record->Find(step);
-    const List* list = owner.IfList();
-    return list ? GetItem(*list, step) : nullptr;
-}
-
-/// Follows a dotted path. A step that finds the value null ends the walk with that value; a null pointer means that a
-/// step found nothing.
-const Value* GetValueByName(const Value& data, QStringView path)
-{
-    if (path.isEmpty())
-        return &data;
-    const Value* current = &data;
-    for (auto start = path.begin();;) {
-        const auto end = std::find(start, path.end(), u'.');
-        current = GetMember(*current, QStringView(start, end));
-        if (!current || current->IsNull() || end == path.end())
-            return current;
-        start = end + 1;
-    }
-}
-
-const Value* LookUp(const Value& data, const Value& name)
-{
-    const QString* path = name.IfText();
-    return path ? GetValueByName(data, *path) : GetValueByName(data, TextForm(name));
-}
-
-Value Var(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Var(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     if (arguments.empty())
         return data;
-    const Operand name(evaluator, arguments.front(), data);
-    if (name->IsNull())
+    Value nameSlot;
+    const Value& name = Evaluate(arguments.front(), data, nameSlot, evaluation);
+    if (name.IsNull())
         return data;
-    if (const Value* found = LookUp(data, *name); found && !found->IsNull())
+    if (const Value* found = LookUp(data, arguments.front(), name); found && !found->IsNull())
         return *found;
-    return arguments.size() == 2 ? evaluator.Apply(arguments.back(), data) : Value();
+    return arguments.size() == 2 ? Evaluate(arguments.back(), data, slot, evaluation) : NullValue;
 }
 
-Value Missing(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Missing(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    const std::vector<Value> values = EvaluateAll(evaluator, arguments, data);
-    const List* listed = values.size() == 1 ? values.front().IfList() : nullptr;
-    const std::vector<Value>& names = listed ? listed->items : values;
-    if (data.IsNull())
-        return Value::ArrayOf(names);
+    // Every name is evaluated before any is looked up. Constants, the names of most rules, need no copy.
+    const bool allConstant = std::ranges::all_of(arguments, &Rule::Constant);
+    const std::vector<Value> evaluated = allConstant ? std::vector<Value>() : EvaluateAll(arguments, data, evaluation);
+    const auto name = [&](std::size_t index) -> const Value& {
+        return allConstant ? *arguments[index].Constant() : evaluated[index];
+    };
 
+    const List* listed = arguments.size() == 1 ? name(0).IfList() : nullptr;
     std::vector<Value> missing;
-    for (const Value& name : names) {
-        if (!LookUp(data, name))
-            missing.emplace_back(TextForm(name));
+    if (data.IsNull()) {
+        if (listed)
+            missing = listed->items;
+        for (std::size_t index = 0; !listed && index < arguments.size(); ++index)
+            missing.push_back(name(index));
+    } else if (listed) {
+        for (const Value& item : listed->items) {
+            const QString* text = item.IfText();
+            if (!(text ? Path::Find(data, *text) : Path::Find(data, TextForm(item))))
+                missing.emplace_back(TextForm(item));
+        }
+    } else {
+        for (std::size_t index = 0; index < arguments.size(); ++index) {
+            if (!LookUp(data, arguments[index], name(index)))
+                missing.emplace_back(TextForm(name(index)));
+        }
     }
-    return Value::ArrayOf(std::move(missing));
+    slot = Value::ArrayOf(std::move(missing));
+    return slot;
 }
 
 /// Asks the table for "missing" on every run, so that it follows a replacement of that operator.
 Operation MissingSome(const IManageOperators& table)
 {
     return [&table](const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data) {
-        const double minimum = ToNumber(*Operand(evaluator, ArgumentAt(arguments, 0), data));
+        const double minimum = ToNumber(evaluator.Apply(ArgumentAt(arguments, 0), data));
         const Rule& names = ArgumentAt(arguments, 1);
         if (!names.IsArray())
             throw EvaluationError(u"The names of missing_some must be written as an array"_s);
@@ -92,28 +81,40 @@ Operation MissingSome(const IManageOperators& table)
     };
 }
 
-Value Local(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Local(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     if (arguments.empty())
-        return {};
-    const Value local = evaluator.Apply(arguments.front(), data);
-    return arguments.size() == 1 ? local : evaluator.Apply(arguments[1], local);
+        return NullValue;
+    Value localSlot;
+    const Value& local = Evaluate(arguments.front(), data, localSlot, evaluation);
+    if (&local != &localSlot)
+        return arguments.size() == 1 ? local : Evaluate(arguments[1], local, slot, evaluation);
+
+    // The value was made here, so what the second argument reads from it must be copied out before it goes.
+    if (arguments.size() == 1) {
+        slot = std::move(localSlot);
+        return slot;
+    }
+    const Value& result = Evaluate(arguments[1], local, slot, evaluation);
+    if (&result != &slot)
+        slot = Value(result);
+    return slot;
 }
 
-Value PassThrough(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& PassThrough(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    return evaluator.Apply(ArgumentAt(arguments, 0), data);
+    return Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation);
 }
 
 } // namespace
 
 void AddDataOperators(IManageOperators& table)
 {
-    table.AddOperator(u"var"_s, Var);
-    table.AddOperator(u"missing"_s, Missing);
+    table.AddOperator(u"var"_s, NativeOperation{Var, true, true});
+    table.AddOperator(u"missing"_s, NativeOperation{Missing, true});
     table.AddOperator(u"missing_some"_s, MissingSome(table));
-    table.AddOperator(u"local"_s, Local);
-    table.AddOperator(u"log"_s, PassThrough);
+    table.AddOperator(u"local"_s, NativeOperation{Local});
+    table.AddOperator(u"log"_s, NativeOperation{PassThrough});
 }
 
 } // namespace JsonLogic

@@ -1,6 +1,6 @@
 #include "rules/jsonlogic/Conversions.h"
+#include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
-#include "rules/jsonlogic/operators/Operands.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
@@ -11,104 +11,123 @@ using namespace JsonLogic::ObjectExtensions;
 namespace JsonLogic {
 namespace {
 
-/// The second argument, applied with an item as its data.
-Value ApplyToItem(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& item)
+/// The second argument, applied with an item as its data, as a value of its own: the item may not outlive the call.
+Value ApplyToItem(const Arguments& arguments, const Value& item, Evaluation& evaluation)
 {
-    return evaluator.Apply(ArgumentAt(arguments, 1), item);
+    Value slot;
+    return Take(Evaluate(ArgumentAt(arguments, 1), item, slot, evaluation), slot);
 }
 
-Value Map(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+bool TestItem(const Arguments& arguments, const Value& item, Evaluation& evaluation)
 {
-    const Operand source(evaluator, ArgumentAt(arguments, 0), data);
+    Value slot;
+    return ToBoolean(Evaluate(ArgumentAt(arguments, 1), item, slot, evaluation));
+}
+
+const Value& Map(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    Value sourceSlot;
+    const Value& source = Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation);
     std::vector<Value> mapped;
-    if (!source->IsNull()) {
-        for (const Value& item : MakeEnumerable(*source))
-            mapped.push_back(ApplyToItem(evaluator, arguments, item));
+    if (!source.IsNull()) {
+        for (const Value& item : MakeEnumerable(source))
+            mapped.push_back(ApplyToItem(arguments, item, evaluation));
     }
-    return Value::ArrayOf(std::move(mapped));
+    slot = Value::ArrayOf(std::move(mapped));
+    return slot;
 }
 
-Value Filter(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Filter(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    const Operand source(evaluator, ArgumentAt(arguments, 0), data);
-    if (source->IsNull())
-        return {};
+    Value sourceSlot;
+    const Value& source = Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation);
+    if (source.IsNull())
+        return NullValue;
     std::vector<Value> kept;
-    for (const Value& item : MakeEnumerable(*source)) {
-        if (IsTruthy(ApplyToItem(evaluator, arguments, item)))
+    for (const Value& item : MakeEnumerable(source)) {
+        if (Value slotOfItem; Truthy(Evaluate(ArgumentAt(arguments, 1), item, slotOfItem, evaluation)))
             kept.push_back(item);
     }
-    return Value::ArrayOf(std::move(kept));
+    slot = Value::ArrayOf(std::move(kept));
+    return slot;
 }
 
-Value Reduce(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Reduce(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    Value accumulator = evaluator.Apply(ArgumentAt(arguments, 2), data);
-    const Operand source(evaluator, arguments.front(), data);
-    if (!IsEnumerable(*source))
-        return accumulator;
-    for (const Value& item : MakeEnumerable(*source)) {
-        const Value step = Value::RecordOf({{u"current"_s, item}, {u"accumulator"_s, accumulator}});
-        accumulator = ApplyToItem(evaluator, arguments, step);
+    Value accumulatorSlot;
+    Value accumulator = Take(Evaluate(ArgumentAt(arguments, 2), data, accumulatorSlot, evaluation), accumulatorSlot);
+    Value sourceSlot;
+    const Value& source = Evaluate(arguments.front(), data, sourceSlot, evaluation);
+    if (IsEnumerable(source)) {
+        for (const Value& item : MakeEnumerable(source)) {
+            const Value step = Value::RecordOf({{u"current"_s, item}, {u"accumulator"_s, accumulator}});
+            accumulator = ApplyToItem(arguments, step, evaluation);
+        }
     }
-    return accumulator;
+    slot = std::move(accumulator);
+    return slot;
 }
 
-auto ItemTest(const IProcessJsonLogic& evaluator, const Arguments& arguments)
+const Value& All(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
-    return [&](const Value& item) { return ToBoolean(ApplyToItem(evaluator, arguments, item)); };
-}
-
-Value All(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
-{
-    const Operand source(evaluator, ArgumentAt(arguments, 0), data);
-    const std::vector<Value>& items = MakeEnumerable(*source);
-    return !items.empty() && std::ranges::all_of(items, ItemTest(evaluator, arguments));
+    Value sourceSlot;
+    const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    return Boolean(!items.empty() && std::ranges::all_of(items, [&](const Value& item) {
+        return TestItem(arguments, item, evaluation);
+    }));
 }
 
 template <bool Expected>
-Value AnyItem(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& AnyItem(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
-    const Operand source(evaluator, ArgumentAt(arguments, 0), data);
-    return std::ranges::any_of(MakeEnumerable(*source), ItemTest(evaluator, arguments)) == Expected;
+    Value sourceSlot;
+    const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    return Boolean(std::ranges::any_of(
+                       items, [&](const Value& item) { return TestItem(arguments, item, evaluation); }) == Expected);
 }
 
-Value Merge(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     std::vector<Value> merged;
     for (const Rule& argument : arguments) {
-        const Operand value(evaluator, argument, data);
-        if (const List* list = value->IfList())
+        Value argumentSlot;
+        const Value& value = Evaluate(argument, data, argumentSlot, evaluation);
+        if (const List* list = value.IfList())
             merged.insert(merged.end(), list->items.begin(), list->items.end());
         else
-            merged.push_back(*value);
+            merged.push_back(Take(value, argumentSlot));
     }
-    return Value::ArrayOf(std::move(merged));
+    slot = Value::ArrayOf(std::move(merged));
+    return slot;
 }
 
-Value In(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& In(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
-    const Operand needle(evaluator, ArgumentAt(arguments, 0), data);
-    const Operand haystack(evaluator, ArgumentAt(arguments, 1), data);
-    if (const QString* text = haystack->IfText()) {
-        const QString part = TextForm(*needle);
-        return part.isEmpty() || text->contains(part);
+    Value needleSlot;
+    Value haystackSlot;
+    const Value& needle = Evaluate(ArgumentAt(arguments, 0), data, needleSlot, evaluation);
+    const Value& haystack = Evaluate(ArgumentAt(arguments, 1), data, haystackSlot, evaluation);
+    if (const QString* text = haystack.IfText()) {
+        if (const QString* part = needle.IfText())
+            return Boolean(part->isEmpty() || text->contains(*part));
+        const QString part = TextForm(needle);
+        return Boolean(part.isEmpty() || text->contains(part));
     }
-    return Contains(*haystack, *needle);
+    return Boolean(Contains(haystack, needle));
 }
 
 } // namespace
 
 void AddListOperators(IManageOperators& table)
 {
-    table.AddOperator(u"map"_s, Map);
-    table.AddOperator(u"filter"_s, Filter);
-    table.AddOperator(u"reduce"_s, Reduce);
-    table.AddOperator(u"all"_s, All);
-    table.AddOperator(u"none"_s, AnyItem<false>);
-    table.AddOperator(u"some"_s, AnyItem<true>);
-    table.AddOperator(u"merge"_s, Merge);
-    table.AddOperator(u"in"_s, In);
+    table.AddOperator(u"map"_s, NativeOperation{Map});
+    table.AddOperator(u"filter"_s, NativeOperation{Filter});
+    table.AddOperator(u"reduce"_s, NativeOperation{Reduce});
+    table.AddOperator(u"all"_s, NativeOperation{All});
+    table.AddOperator(u"none"_s, NativeOperation{AnyItem<false>});
+    table.AddOperator(u"some"_s, NativeOperation{AnyItem<true>});
+    table.AddOperator(u"merge"_s, NativeOperation{Merge});
+    table.AddOperator(u"in"_s, NativeOperation{In});
 }
 
 } // namespace JsonLogic

@@ -1,5 +1,5 @@
 #include "rules/jsonlogic/Conversions.h"
-#include "rules/jsonlogic/operators/Operands.h"
+#include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
@@ -11,21 +11,6 @@ using namespace Qt::StringLiterals;
 namespace JsonLogic {
 namespace {
 
-/// Folds the arguments from the left. Fewer than two are padded with null in front, so that {"-": [5]} is 0 - 5.
-template <class Step>
-Value Fold(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data, Step step)
-{
-    if (arguments.empty())
-        return step(Value(), Value());
-    if (arguments.size() == 1)
-        return step(Value(), *Operand(evaluator, arguments.front(), data));
-
-    Value running = evaluator.Apply(arguments.front(), data);
-    for (std::size_t index = 1; index < arguments.size(); ++index)
-        running = step(running, *Operand(evaluator, arguments[index], data));
-    return running;
-}
-
 Value AddOrJoin(const Value& running, const Value& next)
 {
     const std::optional<double> left = TryToNumber(running);
@@ -35,70 +20,101 @@ Value AddOrJoin(const Value& running, const Value& next)
     return QString((running.IsNull() ? QString() : TextForm(running)) + TextForm(next));
 }
 
-Value Add(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+/// Folds the arguments from the left. Fewer than two are padded with null in front, so that {"+": [5]} is null + 5.
+const Value& Add(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    return Fold(evaluator, arguments, data, AddOrJoin);
+    if (arguments.size() < 2) {
+        Value nextSlot;
+        slot = AddOrJoin(NullValue,
+                         arguments.empty() ? NullValue : Evaluate(arguments.front(), data, nextSlot, evaluation));
+        return slot;
+    }
+    Value runningSlot;
+    Value running = Take(Evaluate(arguments.front(), data, runningSlot, evaluation), runningSlot);
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        Value nextSlot;
+        running = AddOrJoin(running, Evaluate(arguments[index], data, nextSlot, evaluation));
+    }
+    slot = std::move(running);
+    return slot;
 }
 
-/// Arithmetic in which null counts as `defaultValue`.
-template <class Reducer>
-Operation ReduceDoubleArgs(double defaultValue, Reducer reducer)
+/// Arithmetic in which null counts as `DefaultValue`, folded from the left and padded as "+" is, so that {"-": [5]}
+/// is 0 - 5. Each argument is evaluated before the one before it is converted.
+template <double DefaultValue, class Reducer>
+const Value& ReduceDoubleArgs(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    return [=](const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data) {
-        const auto number = [=](const Value& value) { return value.IsNull() ? defaultValue : ToNumber(value); };
-        return Fold(evaluator, arguments, data, [&](const Value& running, const Value& next) {
-            return Value(reducer(number(running), number(next)));
-        });
-    };
+    const auto number = [](const Value& value) { return value.IsNull() ? DefaultValue : ToNumber(value); };
+    Value nextSlot;
+    if (arguments.size() < 2) {
+        const double only =
+            arguments.empty() ? DefaultValue : number(Evaluate(arguments.front(), data, nextSlot, evaluation));
+        slot = Reducer()(DefaultValue, only);
+        return slot;
+    }
+    Value firstSlot;
+    const Value& first = Evaluate(arguments.front(), data, firstSlot, evaluation);
+    const Value& second = Evaluate(arguments[1], data, nextSlot, evaluation);
+    double running = number(first);
+    running = Reducer()(running, number(second));
+    for (std::size_t index = 2; index < arguments.size(); ++index)
+        running = Reducer()(running, number(Evaluate(arguments[index], data, nextSlot, evaluation)));
+    slot = running;
+    return slot;
 }
+
+struct Remainder {
+    double operator()(double left, double right) const { return std::fmod(left, right); }
+};
 
 template <class Better>
-Value Extreme(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Extreme(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    double best = ToNumber(*Operand(evaluator, ArgumentAt(arguments, 0), data));
+    double best = ToNumber(Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation));
     for (std::size_t index = 1; index < arguments.size(); ++index)
-        best = std::min(best, ToNumber(*Operand(evaluator, arguments[index], data)), Better());
-    return best;
+        best = std::min(best, ToNumber(Evaluate(arguments[index], data, slot, evaluation)), Better());
+    slot = best;
+    return slot;
 }
 
 /// Whether every adjacent pair meets the criterion. All arguments are converted, also after a pair has failed.
 template <class Criterion>
-Value DoubleArgsSatisfy(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& DoubleArgsSatisfy(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     bool satisfied = true;
     double previous = 0;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const double current = TextToNumber(*Operand(evaluator, arguments[index], data));
+        const double current = TextToNumber(Evaluate(arguments[index], data, slot, evaluation));
         satisfied = satisfied && (index == 0 || Criterion()(previous, current));
         previous = current;
     }
-    return satisfied;
+    return Boolean(satisfied);
 }
 
-Value Within(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Within(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    const double first = ToNumber(*Operand(evaluator, ArgumentAt(arguments, 0), data));
-    const double second = ToNumber(*Operand(evaluator, ArgumentAt(arguments, 1), data));
-    const double distance = ToNumber(*Operand(evaluator, ArgumentAt(arguments, 2), data));
-    return distance >= std::abs(first - second);
+    const double first = ToNumber(Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation));
+    const double second = ToNumber(Evaluate(ArgumentAt(arguments, 1), data, slot, evaluation));
+    const double distance = ToNumber(Evaluate(ArgumentAt(arguments, 2), data, slot, evaluation));
+    return Boolean(distance >= std::abs(first - second));
 }
 
 } // namespace
 
 void AddNumberOperators(IManageOperators& table)
 {
-    table.AddOperator(u"+"_s, Add);
-    table.AddOperator(u"-"_s, ReduceDoubleArgs(0, std::minus<>()));
-    table.AddOperator(u"/"_s, ReduceDoubleArgs(1, std::divides<>()));
-    table.AddOperator(u"*"_s, ReduceDoubleArgs(1, std::multiplies<>()));
-    table.AddOperator(u"%"_s, ReduceDoubleArgs(1, [](double left, double right) { return std::fmod(left, right); }));
-    table.AddOperator(u"max"_s, Extreme<std::greater<>>);
-    table.AddOperator(u"min"_s, Extreme<std::less<>>);
-    table.AddOperator(u"<"_s, DoubleArgsSatisfy<std::less<>>);
-    table.AddOperator(u"<="_s, DoubleArgsSatisfy<std::less_equal<>>);
-    table.AddOperator(u">"_s, DoubleArgsSatisfy<std::greater<>>);
-    table.AddOperator(u">="_s, DoubleArgsSatisfy<std::greater_equal<>>);
-    table.AddOperator(u"within"_s, Within);
+    table.AddOperator(u"+"_s, NativeOperation{Add});
+    table.AddOperator(u"-"_s, NativeOperation{ReduceDoubleArgs<0.0, std::minus<>>});
+    table.AddOperator(u"/"_s, NativeOperation{ReduceDoubleArgs<1.0, std::divides<>>});
+    table.AddOperator(u"*"_s, NativeOperation{ReduceDoubleArgs<1.0, std::multiplies<>>});
+    table.AddOperator(u"%"_s, NativeOperation{ReduceDoubleArgs<1.0, Remainder>});
+    table.AddOperator(u"max"_s, NativeOperation{Extreme<std::greater<>>});
+    table.AddOperator(u"min"_s, NativeOperation{Extreme<std::less<>>});
+    table.AddOperator(u"<"_s, NativeOperation{DoubleArgsSatisfy<std::less<>>});
+    table.AddOperator(u"<="_s, NativeOperation{DoubleArgsSatisfy<std::less_equal<>>});
+    table.AddOperator(u">"_s, NativeOperation{DoubleArgsSatisfy<std::greater<>>});
+    table.AddOperator(u">="_s, NativeOperation{DoubleArgsSatisfy<std::greater_equal<>>});
+    table.AddOperator(u"within"_s, NativeOperation{Within});
 }
 
 } // namespace JsonLogic

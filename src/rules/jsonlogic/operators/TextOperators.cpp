@@ -1,5 +1,5 @@
 #include "rules/jsonlogic/Conversions.h"
-#include "rules/jsonlogic/operators/Operands.h"
+#include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 using namespace Qt::StringLiterals;
@@ -7,12 +7,15 @@ using namespace Qt::StringLiterals;
 namespace JsonLogic {
 namespace {
 
-Value Cat(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     QString joined;
-    for (const Rule& argument : arguments)
-        joined += TextForm(*Operand(evaluator, argument, data));
-    return joined;
+    for (const Rule& argument : arguments) {
+        Value argumentSlot;
+        joined += TextForm(Evaluate(argument, data, argumentSlot, evaluation));
+    }
+    slot = std::move(joined);
+    return slot;
 }
 
 /// Where a negative offset lands when it is counted back from the end, round and round the text.
@@ -21,30 +24,31 @@ qsizetype FromEnd(qsizetype offset, qsizetype size)
     return size == 0 ? 0 : (offset % size + size) % size;
 }
 
-Value Substr(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data)
+const Value& Substr(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    const QString text = TextForm(*Operand(evaluator, ArgumentAt(arguments, 0), data));
-    qsizetype start = ToWholeNumber(*Operand(evaluator, ArgumentAt(arguments, 1), data));
+    const QString text = TextForm(Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation));
+    qsizetype start = ToWholeNumber(Evaluate(ArgumentAt(arguments, 1), data, slot, evaluation));
     if (start < 0)
         start = FromEnd(start, text.size());
 
     qsizetype length = text.size() - start;
     if (arguments.size() > 2) {
-        length = ToWholeNumber(*Operand(evaluator, arguments[2], data));
+        length = ToWholeNumber(Evaluate(arguments[2], data, slot, evaluation));
         if (length < 0)
             length = FromEnd(length, text.size()) - start;
     }
     if (length < 0 || start + length > text.size())
         throw EvaluationError(u"The range of substr lies outside the text '%1'"_s.arg(text));
-    return text.sliced(start, length);
+    slot = text.sliced(start, length);
+    return slot;
 }
 
 } // namespace
 
 void AddTextOperators(IManageOperators& table)
 {
-    table.AddOperator(u"cat"_s, Cat);
-    table.AddOperator(u"substr"_s, Substr);
+    table.AddOperator(u"cat"_s, NativeOperation{Cat});
+    table.AddOperator(u"substr"_s, NativeOperation{Substr});
 }
 
 } // namespace JsonLogic
