@@ -66,6 +66,9 @@ bool Contains(const Value& list, const Value& value)
     }
     const std::vector<Value>& items = MakeEnumerable(list);
     if (const QString* text = value.IfText()) {
+        if (const std::uint64_t lengths = list.IfList()->textLengths;
+            lengths && !(lengths & List::LengthBit(text->size())))
+            return false;
         return std::ranges::any_of(items, [&](const Value& item) {
             const QString* itemText = item.IfText();
             return itemText ? SameText(*itemText, *text) : EqualTo(item, value);

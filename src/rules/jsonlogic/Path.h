@@ -26,9 +26,13 @@ public:
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
                 const Step& step = m_steps[0];
-                const std::uint32_t guess = step.lastField.load(std::memory_order_relaxed);
-                if (guess < record->fields.size() && SameText(record->fields[guess].name, step.name))
-                    return &record->fields[guess].value;
+                const std::size_t guess = step.lastField.load(std::memory_order_relaxed);
+                // The bound in bytes, which spares the division that counting the fields takes.
+                const auto bytes =
+                    static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(record->fields.end())) -
+                                             reinterpret_cast<const char*>(record->fields.data()));
+                if (guess * sizeof(Field) < bytes && SameText(record->fields.data()[guess].name, step.name))
+                    return &record->fields.data()[guess].value;
             }
         }
         return FindStepByStep(data);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
@@ -27,17 +28,27 @@ const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, 
     return slot;
 }
 
-/// The path that a constant names, as "var" and "missing" read it; null for a constant that is read otherwise.
-std::shared_ptr<const Path> PathOf(const Value& constant)
-{
-    if (const QString* text = constant.IfText())
-        return std::make_shared<const Path>(*text);
-    if (constant.IfDouble())
-        return std::make_shared<const Path>(TextForm(constant));
-    return nullptr;
-}
-
 } // namespace
+
+/// What the compilation of one rule shares between its parts: a path that the rule names twice is one path, so that
+/// an operator can tell that two variables are the same.
+struct Rule::Compilation {
+    const IManageOperators& operators;
+    std::map<QString, std::shared_ptr<const Path>> paths{};
+
+    /// The path that a constant names, as "var" and "missing" read it; null for a constant that is read otherwise.
+    std::shared_ptr<const Path> PathOf(const Value& constant)
+    {
+        const QString* text = constant.IfText();
+        if (!text && !constant.IfDouble())
+            return nullptr;
+        const QString name = text ? *text : TextForm(constant);
+        std::shared_ptr<const Path>& path = paths[name];
+        if (!path)
+            path = std::make_shared<const Path>(name);
+        return path;
+    }
+};
 
 const Value& CallOperation(const Rule& rule, const Value& data, Value& slot, Evaluation& evaluation)
 {
@@ -53,27 +64,31 @@ Value NativeOperation::operator()(const IProcessJsonLogic& evaluator, const Argu
     return Take(native(arguments, data, slot, evaluation), slot);
 }
 
-Rule::Rule(const ordered_json& json, const IManageOperators& operators) : Rule(json, operators, 1) {}
+Rule::Rule(const ordered_json& json, const IManageOperators& operators)
+{
+    Compilation compilation{operators};
+    *this = Rule(json, compilation, 1);
+}
 
-Rule::Rule(const ordered_json& json, const IManageOperators& operators, int nesting)
+Rule::Rule(const ordered_json& json, Compilation& compilation, int nesting)
 {
     if (nesting > MaxNesting)
         throw EvaluationError(u"The rule is nested too deeply"_s);
 
     if (json.is_array())
-        CompileArray(json, operators, nesting);
+        CompileArray(json, compilation, nesting);
     else if (json.is_object())
-        CompileCall(json, operators, nesting);
+        CompileCall(json, compilation, nesting);
     else
         m_constant = Value::FromJson(json);
 }
 
-void Rule::CompileArray(const ordered_json& array, const IManageOperators& operators, int nesting)
+void Rule::CompileArray(const ordered_json& array, Compilation& compilation, int nesting)
 {
     m_isArray = true;
-    CompileChildren(array, operators, nesting);
+    CompileChildren(array, compilation, nesting);
     if (!std::ranges::all_of(m_children, &Rule::Constant)) {
-        Bind(NativeOperation{BuildArray});
+        Bind(NativeOperation{BuildArray}, compilation);
         return;
     }
     std::vector<Value> items;
@@ -83,33 +98,35 @@ void Rule::CompileArray(const ordered_json& array, const IManageOperators& opera
     m_constant = Value::IndexedArrayOf(std::move(items));
 }
 
-void Rule::CompileCall(const ordered_json& object, const IManageOperators& operators, int nesting)
+void Rule::CompileCall(const ordered_json& object, Compilation& compilation, int nesting)
 {
     if (object.empty()) {
-        Bind(FailWhenReached(EvaluationError(u"A rule object needs an operator"_s)));
+        Bind(FailWhenReached(EvaluationError(u"A rule object needs an operator"_s)), compilation);
         return;
     }
     const auto call = object.begin();
-    CompileChildren(call.value(), operators, nesting);
+    CompileChildren(call.value(), compilation, nesting);
+    Operation operation;
     try {
-        Bind(operators.GetOperator(QString::fromStdString(call.key())));
+        operation = compilation.operators.GetOperator(QString::fromStdString(call.key()));
     } catch (const EvaluationError& error) {
-        Bind(FailWhenReached(error));
+        operation = FailWhenReached(error);
     }
+    Bind(std::move(operation), compilation);
 }
 
-void Rule::CompileChildren(const ordered_json& json, const IManageOperators& operators, int nesting)
+void Rule::CompileChildren(const ordered_json& json, Compilation& compilation, int nesting)
 {
     if (!json.is_array()) {
-        m_children.push_back(Rule(json, operators, nesting + 1));
+        m_children.push_back(Rule(json, compilation, nesting + 1));
         return;
     }
     m_children.reserve(json.size());
     for (const ordered_json& item : json)
-        m_children.push_back(Rule(item, operators, nesting + 1));
+        m_children.push_back(Rule(item, compilation, nesting + 1));
 }
 
-void Rule::Bind(Operation operation)
+void Rule::Bind(Operation operation, Compilation& compilation)
 {
     m_operation = std::move(operation);
     m_form = Form::Call;
@@ -121,7 +138,7 @@ void Rule::Bind(Operation operation)
     if (native->readsPaths) {
         for (Rule& child : m_children) {
             if (const Value* constant = child.Constant())
-                child.m_path = PathOf(*constant);
+                child.m_path = compilation.PathOf(*constant);
         }
     }
     if (native->isVariable && m_children.size() == 1 && m_children.front().m_path)

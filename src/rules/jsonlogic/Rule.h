@@ -73,12 +73,14 @@ public:
 private:
     enum class Form : std::uint8_t { Constant, Variable, Native, Call };
 
-    Rule(const nlohmann::ordered_json& json, const IManageOperators& operators, int nesting);
+    struct Compilation;
 
-    void CompileArray(const nlohmann::ordered_json& array, const IManageOperators& operators, int nesting);
-    void CompileCall(const nlohmann::ordered_json& object, const IManageOperators& operators, int nesting);
-    void CompileChildren(const nlohmann::ordered_json& json, const IManageOperators& operators, int nesting);
-    void Bind(Operation operation);
+    Rule(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
+
+    void CompileArray(const nlohmann::ordered_json& array, Compilation& compilation, int nesting);
+    void CompileCall(const nlohmann::ordered_json& object, Compilation& compilation, int nesting);
+    void CompileChildren(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
+    void Bind(Operation operation, Compilation& compilation);
 
     Operation m_operation;
     Native m_native = nullptr;

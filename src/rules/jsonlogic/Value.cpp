@@ -38,10 +38,11 @@ int NestingAround(const Range& members, ToValue toValue = {})
     return deepest + 1;
 }
 
-std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData, QSet<QString> textIndex = {})
+std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData, QSet<QString> textIndex = {},
+                                     std::uint64_t textLengths = 0)
 {
     const int nesting = NestingAround(items);
-    return std::make_shared<const List>(List{std::move(items), std::move(textIndex), heldInData, nesting});
+    return std::make_shared<const List>(List{std::move(items), std::move(textIndex), textLengths, heldInData, nesting});
 }
 
 Value Convert(const ordered_json& json, int nesting)
@@ -90,11 +91,15 @@ Value Value::IndexedArrayOf(std::vector<Value> items)
     // Below this, comparing the texts in turn is quicker than hashing the one sought.
     constexpr std::size_t IndexedFrom = 16;
     QSet<QString> textIndex;
-    if (items.size() >= IndexedFrom && std::ranges::all_of(items, &Value::IfText)) {
-        for (const Value& item : items)
-            textIndex.insert(*item.IfText());
+    std::uint64_t textLengths = 0;
+    if (!items.empty() && std::ranges::all_of(items, &Value::IfText)) {
+        for (const Value& item : items) {
+            textLengths |= List::LengthBit(item.IfText()->size());
+            if (items.size() >= IndexedFrom)
+                textIndex.insert(*item.IfText());
+        }
     }
-    return Value(MakeList(std::move(items), false, std::move(textIndex)));
+    return Value(MakeList(std::move(items), false, std::move(textIndex), textLengths));
 }
 
 Value Value::RecordOf(std::vector<Field> fields)
@@ -112,11 +117,11 @@ ordered_json Value::ToJson() const
 {
     switch (GetKind()) {
     case Kind::Null: break;
-    case Kind::Boolean: return std::get<bool>(m_held);
-    case Kind::Integer: return std::get<std::int32_t>(m_held);
-    case Kind::Float: return std::get<float>(m_held);
-    case Kind::Double: return std::get<double>(m_held);
-    case Kind::Text: return std::get<QString>(m_held).toStdString();
+    case Kind::Boolean: return m_scalar.boolean;
+    case Kind::Integer: return m_scalar.integer;
+    case Kind::Float: return m_scalar.single;
+    case Kind::Double: return m_scalar.number;
+    case Kind::Text: return m_text.toStdString();
     case Kind::List: {
         ordered_json array = ordered_json::array();
         for (const Value& item : IfList()->items)
@@ -136,7 +141,39 @@ ordered_json Value::ToJson() const
 const char* Value::KindName() const
 {
     static constexpr std::array Names{"null", "boolean", "integer", "float", "number", "text", "list", "record"};
-    return Names.at(m_held.index());
+    return Names.at(static_cast<std::size_t>(m_kind));
+}
+
+void Value::CopySharedFrom(const Value& other)
+{
+    switch (other.m_kind) {
+    case Kind::Text: new (&m_text) QString(other.m_text); break;
+    case Kind::List: new (&m_list) std::shared_ptr<const List>(other.m_list); break;
+    case Kind::Record: new (&m_record) std::shared_ptr<const Record>(other.m_record); break;
+    default: break;
+    }
+}
+
+void Value::MoveSharedFrom(Value& other) noexcept
+{
+    switch (other.m_kind) {
+    case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
+    case Kind::List: new (&m_list) std::shared_ptr<const List>(std::move(other.m_list)); break;
+    case Kind::Record: new (&m_record) std::shared_ptr<const Record>(std::move(other.m_record)); break;
+    default: break;
+    }
+    other.ReleaseShared();
+}
+
+void Value::ReleaseShared() noexcept
+{
+    switch (m_kind) {
+    case Kind::Text: m_text.~QString(); break;
+    case Kind::List: m_list.~shared_ptr(); break;
+    case Kind::Record: m_record.~shared_ptr(); break;
+    default: break;
+    }
+    m_kind = Kind::Null;
 }
 
 const Value* Record::Find(QStringView name) const

@@ -5,9 +5,10 @@
 #include <QStringList>
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <variant>
+#include <new>
 #include <vector>
 
 namespace JsonLogic {
@@ -16,20 +17,45 @@ struct List;
 struct Field;
 struct Record;
 
-/// What a rule takes as data and yields. Immutable, and cheap to copy: copies share their lists and records.
+/// What a rule takes as data and yields. Immutable, and cheap to copy: copies share their texts, lists and records.
 /// Numbers keep their kind, because strict equality tells an integer of the data from a number of the rule.
+///
+/// The kinds are held in a union of their own rather than a variant, so that a value without a text, a list or a
+/// record is made, copied and ended in a few instructions, which the evaluator does for every step of a rule.
 class Value {
 public:
-    enum class Kind { Null, Boolean, Integer, Float, Double, Text, List, Record };
+    enum class Kind : std::uint8_t { Null, Boolean, Integer, Float, Double, Text, List, Record };
 
-    Value() = default;
-    Value(bool boolean) : m_held(boolean) {}
-    Value(std::int32_t integer) : m_held(integer) {}
-    Value(float number) : m_held(number) {}
-    Value(double number) : m_held(number) {}
-    Value(QString text) : m_held(std::move(text)) {}
+    Value() noexcept {}
+    Value(bool boolean) noexcept : m_kind(Kind::Boolean) { m_scalar.boolean = boolean; }
+    Value(std::int32_t integer) noexcept : m_kind(Kind::Integer) { m_scalar.integer = integer; }
+    Value(float number) noexcept : m_kind(Kind::Float) { m_scalar.single = number; }
+    Value(double number) noexcept : m_kind(Kind::Double) { m_scalar.number = number; }
+    Value(QString text) noexcept : m_kind(Kind::Text) { new (&m_text) QString(std::move(text)); }
     /// Without this a string literal would become a boolean.
     Value(const void*) = delete;
+
+    Value(const Value& other) { CopyFrom(other); }
+    Value(Value&& other) noexcept { MoveFrom(other); }
+    Value& operator=(const Value& other)
+    {
+        if (this != &other) {
+            Value copy(other); // `other` may live within this value.
+            Release();
+            MoveFrom(copy);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this != &other) {
+            Value moved(std::move(other)); // `other` may live within this value.
+            Release();
+            MoveFrom(moved);
+        }
+        return *this;
+    }
+    ~Value() { Release(); }
 
     /// A list made by a rule. Like the two below, it throws when the result would nest deeper than `MaxNesting`.
     static Value ArrayOf(std::vector<Value> items);
@@ -44,43 +70,85 @@ public:
     static Value FromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json ToJson() const;
 
-    Kind GetKind() const { return static_cast<Kind>(m_held.index()); }
+    Kind GetKind() const { return m_kind; }
     const char* KindName() const;
-    bool IsNull() const { return GetKind() == Kind::Null; }
+    bool IsNull() const { return m_kind == Kind::Null; }
 
     /// Each is null when the value is of another kind.
-    const bool* IfBoolean() const { return std::get_if<bool>(&m_held); }
-    const std::int32_t* IfInteger() const { return std::get_if<std::int32_t>(&m_held); }
-    const float* IfFloat() const { return std::get_if<float>(&m_held); }
-    const double* IfDouble() const { return std::get_if<double>(&m_held); }
-    const QString* IfText() const { return std::get_if<QString>(&m_held); }
-    const List* IfList() const { return IfShared<List>(); }
-    const Record* IfRecord() const { return IfShared<Record>(); }
+    const bool* IfBoolean() const { return m_kind == Kind::Boolean ? &m_scalar.boolean : nullptr; }
+    const std::int32_t* IfInteger() const { return m_kind == Kind::Integer ? &m_scalar.integer : nullptr; }
+    const float* IfFloat() const { return m_kind == Kind::Float ? &m_scalar.single : nullptr; }
+    const double* IfDouble() const { return m_kind == Kind::Double ? &m_scalar.number : nullptr; }
+    const QString* IfText() const { return m_kind == Kind::Text ? &m_text : nullptr; }
+    const List* IfList() const { return m_kind == Kind::List ? m_list.get() : nullptr; }
+    const Record* IfRecord() const { return m_kind == Kind::Record ? m_record.get() : nullptr; }
 
 private:
-    template <class T>
-    explicit Value(std::shared_ptr<const T> shared) : m_held(std::move(shared))
+    explicit Value(std::shared_ptr<const List> list) noexcept : m_kind(Kind::List)
     {
+        new (&m_list) std::shared_ptr<const List>(std::move(list));
+    }
+    explicit Value(std::shared_ptr<const Record> record) noexcept : m_kind(Kind::Record)
+    {
+        new (&m_record) std::shared_ptr<const Record>(std::move(record));
     }
 
-    template <class T>
-    const T* IfShared() const
+    bool HoldsShared() const { return m_kind >= Kind::Text; }
+
+    void CopyFrom(const Value& other)
     {
-        const auto* shared = std::get_if<std::shared_ptr<const T>>(&m_held);
-        return shared ? shared->get() : nullptr;
+        m_kind = other.m_kind;
+        if (other.HoldsShared())
+            CopySharedFrom(other);
+        else
+            m_scalar = other.m_scalar;
     }
 
-    std::variant<std::monostate, bool, std::int32_t, float, double, QString, std::shared_ptr<const List>,
-                 std::shared_ptr<const Record>>
-        m_held;
+    void MoveFrom(Value& other) noexcept
+    {
+        m_kind = other.m_kind;
+        if (other.HoldsShared())
+            MoveSharedFrom(other);
+        else
+            m_scalar = other.m_scalar;
+    }
+
+    void Release() noexcept
+    {
+        if (HoldsShared())
+            ReleaseShared();
+    }
+
+    void CopySharedFrom(const Value& other);
+    void MoveSharedFrom(Value& other) noexcept;
+    void ReleaseShared() noexcept;
+
+    union Scalar {
+        bool boolean;
+        std::int32_t integer;
+        float single;
+        double number;
+    };
+    union {
+        Scalar m_scalar{};
+        QString m_text;
+        std::shared_ptr<const List> m_list;
+        std::shared_ptr<const Record> m_record;
+    };
+    Kind m_kind = Kind::Null;
 };
 
 struct List {
     std::vector<Value> items;
     /// All the items, when the list is indexed; else empty.
     QSet<QString> textIndex;
+    /// For an array that will be searched often and holds texts only, a bit for each length of its texts (the last bit
+    /// for every length from 63 on), which rules out most texts sought without a look at the items; else 0.
+    std::uint64_t textLengths = 0;
     bool heldInData = false;
     int nesting = 1;
+
+    static std::uint64_t LengthBit(qsizetype length) { return std::uint64_t(1) << std::min<qsizetype>(length, 63); }
 };
 
 struct Field {

@@ -101,19 +101,44 @@ const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, E
     return slot;
 }
 
+bool IsIn(const Value& needle, const Value& haystack)
+{
+    if (const QString* text = haystack.IfText()) {
+        if (const QString* part = needle.IfText())
+            return part->isEmpty() || text->contains(*part);
+        const QString part = TextForm(needle);
+        return part.isEmpty() || text->contains(part);
+    }
+    return Contains(haystack, needle);
+}
+
 const Value& In(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
     Value needleSlot;
     Value haystackSlot;
     const Value& needle = Evaluate(ArgumentAt(arguments, 0), data, needleSlot, evaluation);
     const Value& haystack = Evaluate(ArgumentAt(arguments, 1), data, haystackSlot, evaluation);
-    if (const QString* text = haystack.IfText()) {
-        if (const QString* part = needle.IfText())
-            return Boolean(part->isEmpty() || text->contains(*part));
-        const QString part = TextForm(needle);
-        return Boolean(part.isEmpty() || text->contains(part));
-    }
-    return Boolean(Contains(haystack, needle));
+    return Boolean(IsIn(needle, haystack));
+}
+
+/// A variable sought in a constant, or a constant in a variable: neither side needs a slot.
+template <std::size_t VariableAt>
+const Value& InVariable(const Arguments& arguments, const Value& data, Value&, Evaluation&)
+{
+    const Value& variable = ReadVariable(*arguments[VariableAt].VariablePath(), data);
+    const Value& constant = *arguments[1 - VariableAt].Constant();
+    return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
+}
+
+Native SpecializeIn(const Arguments& arguments)
+{
+    if (arguments.size() < 2)
+        return nullptr;
+    if (arguments[0].VariablePath() && arguments[1].Constant())
+        return InVariable<0>;
+    if (arguments[0].Constant() && arguments[1].VariablePath())
+        return InVariable<1>;
+    return nullptr;
 }
 
 } // namespace
@@ -127,7 +152,7 @@ void AddListOperators(IManageOperators& table)
     table.AddOperator(u"none"_s, NativeOperation{AnyItem<false>});
     table.AddOperator(u"some"_s, NativeOperation{AnyItem<true>});
     table.AddOperator(u"merge"_s, NativeOperation{Merge});
-    table.AddOperator(u"in"_s, NativeOperation{In});
+    table.AddOperator(u"in"_s, NativeOperation{.native = In, .specialize = SpecializeIn});
 }
 
 } // namespace JsonLogic

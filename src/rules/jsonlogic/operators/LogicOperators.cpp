@@ -9,15 +9,21 @@ using namespace JsonLogic::ObjectExtensions;
 namespace JsonLogic {
 namespace {
 
-template <auto Equal, bool Expected>
-const Value& Compare(const Value& left, const Value& right)
+template <auto Equal>
+Q_ALWAYS_INLINE bool AreEqual(const Value& left, const Value& right)
 {
     // Both kinds of equality compare two texts alike, and most rules compare a text of the data with one of their own.
     const QString* leftText = left.IfText();
     const QString* rightText = right.IfText();
     if (leftText && rightText)
-        return Boolean(SameText(*leftText, *rightText) == Expected);
-    return Boolean(Equal(left, right) == Expected);
+        return SameText(*leftText, *rightText);
+    return Equal(left, right);
+}
+
+template <auto Equal, bool Expected>
+Q_ALWAYS_INLINE const Value& Compare(const Value& left, const Value& right)
+{
+    return Boolean(AreEqual<Equal>(left, right) == Expected);
 }
 
 template <auto Equal, bool Expected>
@@ -85,6 +91,46 @@ const Value& If(const Arguments& arguments, const Value& data, Value& slot, Eval
     return hasElse ? Evaluate(arguments.back(), data, slot, evaluation) : NullValue;
 }
 
+/// Whether the condition is a variable loosely equal to a constant.
+bool IsVariableEquality(const Rule& condition)
+{
+    return condition.GetNative() == VariableEquality<EqualTo, true, 0> ||
+           condition.GetNative() == VariableEquality<EqualTo, true, 1>;
+}
+
+/// "if" whose every condition is a variable loosely equal to a constant, as the rules that branch on what they are
+/// asked are written. Reading a variable has no effect, so a variable that the condition before read is not read again.
+const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    const Path* lastPath = nullptr;
+    const Value* variable = nullptr;
+    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
+        const Arguments& sides = arguments[index].Children();
+        const std::size_t variableAt = sides[0].VariablePath() && sides[1].Constant() ? 0 : 1;
+        const Path* path = sides[variableAt].VariablePath();
+        if (path != lastPath) {
+            variable = &ReadVariable(*path, data);
+            lastPath = path;
+        }
+        const Value& constant = *sides[1 - variableAt].Constant();
+        if (variableAt == 0 ? AreEqual<EqualTo>(*variable, constant) : AreEqual<EqualTo>(constant, *variable))
+            return Evaluate(arguments[index + 1], data, slot, evaluation);
+    }
+    const bool hasElse = arguments.size() % 2 == 1;
+    return hasElse ? Evaluate(arguments.back(), data, slot, evaluation) : NullValue;
+}
+
+Native SpecializeIf(const Arguments& arguments)
+{
+    if (arguments.size() < 2)
+        return nullptr;
+    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
+        if (!IsVariableEquality(arguments[index]))
+            return nullptr;
+    }
+    return IfOfEqualities;
+}
+
 } // namespace
 
 void AddLogicOperators(IManageOperators& table)
@@ -98,8 +144,8 @@ void AddLogicOperators(IManageOperators& table)
     table.AddOperator(u"!!"_s, NativeOperation{Truthiness<true>});
     table.AddOperator(u"!"_s, NativeOperation{Truthiness<false>});
     table.AddOperator(u"not"_s, NativeOperation{Truthiness<false>});
-    table.AddOperator(u"if"_s, NativeOperation{If});
-    table.AddOperator(u"?:"_s, NativeOperation{If});
+    table.AddOperator(u"if"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
+    table.AddOperator(u"?:"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
 }
 
 } // namespace JsonLogic
