@@ -68,7 +68,7 @@ inline const Rule& ArgumentAt(const Arguments& arguments, std::size_t index)
 {
     if (index >= arguments.size())
         throw EvaluationError(QStringLiteral("An operator has too few arguments"));
-    return arguments[index];
+    return arguments.data()[index];
 }
 
 inline std::vector<Value> EvaluateAll(const Arguments& arguments, const Value& data, Evaluation& evaluation)

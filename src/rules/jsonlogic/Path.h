@@ -25,7 +25,7 @@ public:
         // Most variables are one field of a data object, at the place where the last data object had it.
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
-                const Step& step = m_steps[0];
+                const Step& step = *m_steps.get();
                 const std::size_t guess = step.lastField.load(std::memory_order_relaxed);
                 // The bound in bytes, which spares the division that counting the fields takes.
                 const auto bytes =

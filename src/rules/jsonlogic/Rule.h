@@ -68,7 +68,7 @@ public:
     const Path* GetPath() const { return m_path.get(); }
 
     /// The path of a "var" with one constant name and no default; else null.
-    const Path* VariablePath() const { return m_form == Form::Variable ? m_children.front().m_path.get() : nullptr; }
+    const Path* VariablePath() const { return m_form == Form::Variable ? m_children.data()->m_path.get() : nullptr; }
 
 private:
     enum class Form : std::uint8_t { Constant, Variable, Native, Call };

@@ -17,6 +17,10 @@ RuleSet::RuleSet(QByteArray rawJson, QString release) : m_release(std::move(rele
         const QString name = QString::fromStdString(header);
         m_rules.try_emplace(name, name, rule);
     }
+    for (std::size_t type = 0; type < RuleTypeCount; ++type) {
+        const auto found = m_rules.find(Data::ToString(static_cast<RuleType>(type)));
+        m_byType[type] = found == m_rules.end() ? nullptr : &found->second;
+    }
 }
 
 QString RuleSet::FileNameFor(const QString& release)
@@ -34,8 +38,7 @@ const ProductRule* RuleSet::GetRule(RuleType ruleType) const
 
 const ProductRule* RuleSet::FindRule(RuleType ruleType) const
 {
-    const auto found = m_rules.find(Data::ToString(ruleType));
-    return found == m_rules.end() ? nullptr : &found->second;
+    return m_byType.at(static_cast<std::size_t>(ruleType));
 }
 
 } // namespace Helvard::Data

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <map>
 
 namespace Helvard::Data {
@@ -15,6 +16,12 @@ class RuleSet {
 public:
     /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth.
     RuleSet(QByteArray rawJson, QString release);
+    /// Moved only: it points into its own rules.
+    RuleSet(RuleSet&&) noexcept = default;
+    RuleSet& operator=(RuleSet&&) noexcept = default;
+    RuleSet(const RuleSet&) = delete;
+    RuleSet& operator=(const RuleSet&) = delete;
+    ~RuleSet() = default;
 
     /// "rules_<release>.json", on the asset web server and in the rules folder alike.
     static QString FileNameFor(const QString& release);
@@ -33,6 +40,8 @@ private:
     QString m_release;
     QByteArray m_rawJson;
     std::map<QString, ProductRule> m_rules;
+    /// The rules that the questions ask, by their type, so that a question looks up no name.
+    std::array<const ProductRule*, RuleTypeCount> m_byType{};
 };
 
 } // namespace Helvard::Data

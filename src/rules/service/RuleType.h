@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace Helvard::Data {
 
 /// The rules of a rules file. A member's name is the rule's key in the file.
@@ -23,6 +25,8 @@ enum class RuleType {
     ceilings,
     buttonOptions,
 };
+
+inline constexpr std::size_t RuleTypeCount = static_cast<std::size_t>(RuleType::buttonOptions) + 1;
 
 /// The questions that share the rule `indiaFinishExceptions`. The rule reads the member's name as TESTING.
 enum class IndiaRuleSubsetType { carShape, ceilingFinish, lightFinish, skirtingFinish, copFinish, handrailFinish };

@@ -125,8 +125,8 @@ const Value& In(const Arguments& arguments, const Value& data, Value&, Evaluatio
 template <std::size_t VariableAt>
 const Value& InVariable(const Arguments& arguments, const Value& data, Value&, Evaluation&)
 {
-    const Value& variable = ReadVariable(*arguments[VariableAt].VariablePath(), data);
-    const Value& constant = *arguments[1 - VariableAt].Constant();
+    const Value& variable = ReadVariable(*arguments.data()[VariableAt].VariablePath(), data);
+    const Value& constant = *arguments.data()[1 - VariableAt].Constant();
     return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
 }
 

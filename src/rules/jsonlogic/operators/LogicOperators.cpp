@@ -40,8 +40,8 @@ const Value& Equality(const Arguments& arguments, const Value& data, Value&, Eva
 template <auto Equal, bool Expected, std::size_t VariableAt>
 const Value& VariableEquality(const Arguments& arguments, const Value& data, Value&, Evaluation&)
 {
-    const Value& variable = ReadVariable(*arguments[VariableAt].VariablePath(), data);
-    const Value& constant = *arguments[1 - VariableAt].Constant();
+    const Value& variable = ReadVariable(*arguments.data()[VariableAt].VariablePath(), data);
+    const Value& constant = *arguments.data()[1 - VariableAt].Constant();
     return VariableAt == 0 ? Compare<Equal, Expected>(variable, constant)
                            : Compare<Equal, Expected>(constant, variable);
 }
@@ -74,21 +74,24 @@ const Value& Truthiness(const Arguments& arguments, const Value& data, Value& sl
 template <bool Decisive>
 const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    for (std::size_t index = 0;; ++index) {
-        const Value& value = Evaluate(ArgumentAt(arguments, index), data, slot, evaluation);
-        if (index + 1 == arguments.size() || Truthy(value) == Decisive)
+    const Rule* argument = &ArgumentAt(arguments, 0);
+    const Rule* const last = argument + arguments.size() - 1;
+    for (;; ++argument) {
+        const Value& value = Evaluate(*argument, data, slot, evaluation);
+        if (argument == last || Truthy(value) == Decisive)
             return value;
     }
 }
 
 const Value& If(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
-        if (Truthy(Evaluate(arguments[index], data, slot, evaluation)))
-            return Evaluate(arguments[index + 1], data, slot, evaluation);
+    const Rule* const end = arguments.data() + arguments.size();
+    const Rule* pair = arguments.data();
+    for (; end - pair >= 2; pair += 2) {
+        if (Truthy(Evaluate(*pair, data, slot, evaluation)))
+            return Evaluate(pair[1], data, slot, evaluation);
     }
-    const bool hasElse = arguments.size() % 2 == 1;
-    return hasElse ? Evaluate(arguments.back(), data, slot, evaluation) : NullValue;
+    return pair != end ? Evaluate(*pair, data, slot, evaluation) : NullValue;
 }
 
 /// Whether the condition is a variable loosely equal to a constant.
@@ -104,20 +107,21 @@ const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value
 {
     const Path* lastPath = nullptr;
     const Value* variable = nullptr;
-    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
-        const Arguments& sides = arguments[index].Children();
-        const std::size_t variableAt = sides[0].VariablePath() && sides[1].Constant() ? 0 : 1;
-        const Path* path = sides[variableAt].VariablePath();
+    const Rule* const end = arguments.data() + arguments.size();
+    const Rule* pair = arguments.data();
+    for (; end - pair >= 2; pair += 2) {
+        const Rule* sides = pair->Children().data();
+        const bool variableFirst = sides[0].VariablePath() && sides[1].Constant();
+        const Path* path = sides[variableFirst ? 0 : 1].VariablePath();
         if (path != lastPath) {
             variable = &ReadVariable(*path, data);
             lastPath = path;
         }
-        const Value& constant = *sides[1 - variableAt].Constant();
-        if (variableAt == 0 ? AreEqual<EqualTo>(*variable, constant) : AreEqual<EqualTo>(constant, *variable))
-            return Evaluate(arguments[index + 1], data, slot, evaluation);
+        const Value& constant = *sides[variableFirst ? 1 : 0].Constant();
+        if (variableFirst ? AreEqual<EqualTo>(*variable, constant) : AreEqual<EqualTo>(constant, *variable))
+            return Evaluate(pair[1], data, slot, evaluation);
     }
-    const bool hasElse = arguments.size() % 2 == 1;
-    return hasElse ? Evaluate(arguments.back(), data, slot, evaluation) : NullValue;
+    return pair != end ? Evaluate(*pair, data, slot, evaluation) : NullValue;
 }
 
 Native SpecializeIf(const Arguments& arguments)
