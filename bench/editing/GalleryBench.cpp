@@ -81,6 +81,9 @@ try {
     const double frameMs = 1000.0 / FrameLoop::Instance().TargetFrameRate();
 
     for ([[maybe_unused]] const auto iteration : state) {
+        // The folder is listed on a thread of the model's own, which the clock cannot wait for: unpaced, it would run
+        // out its time-out in a few milliseconds, before the first file is there.
+        stage.time.SetPaced(true);
         QElapsedTimer opening;
         opening.start();
         const auto picker = stage.Show("import QtQuick; import Helvard.Editing; GalleryPicker { folder: \"" +
@@ -98,6 +101,8 @@ try {
             throw Failure(u"The grid does not show every photo"_s);
         const double residentBefore = Testing::ResidentMegabytes();
 
+        // Each frame of the fling is paced here, so that its work alone is timed.
+        stage.time.SetPaced(false);
         std::vector<double> frames;
         const double bottom = view.property("contentHeight").toDouble() - view.height();
         for (double y = 0; y < bottom; y += 4000.0 / FrameLoop::Instance().TargetFrameRate()) {
@@ -109,6 +114,7 @@ try {
             if (frames.back() < frameMs)
                 QThread::usleep(static_cast<unsigned long>((frameMs - frames.back()) * 1000));
         }
+        stage.time.SetPaced(true);
         QElapsedTimer arrival;
         arrival.start();
         if (!stage.time.StepUntil([&] { return ThumbnailsInViewReady(view); }, 30))
