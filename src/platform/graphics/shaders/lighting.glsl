@@ -9,7 +9,7 @@ uniform sampler2D _LightMap, _AOMap;
 uniform vec4 _LightMap_T;
 uniform float _LightmapIntensity;
 
-// For surfaces without a light map: a luminous ceiling, and the light that the walls pass on, less of it in corners.
+// For surfaces without a light map: a luminous ceiling, and the light that the walls pass on.
 float CeilingLight(vec3 normal)
 {
     vec3 low = ElevatorCarMin.xyz;
@@ -19,11 +19,7 @@ float CeilingLight(vec3 normal)
     vec3 toLamp = lamp - vPosition;
     float distance2 = dot(toLamp, toLamp) + 1e-4;
     float direct = max(dot(normal, toLamp) * inversesqrt(distance2) * 0.8 + 0.2, 0.0) / (0.75 + 0.22 * distance2);
-
-    vec3 nearLow = 1.0 / (1.0 + 7.0 * abs(vPosition - low));
-    vec3 nearHigh = 1.0 / (1.0 + 7.0 * abs(high - vPosition));
-    vec3 open = 1.0 - 0.3 * (nearLow * nearLow * (1.0 - normal) + nearHigh * nearHigh * (1.0 + normal));
-    return (0.7 + 0.9 * direct) * open.x * open.y * open.z;
+    return 0.7 + 0.9 * direct;
 }
 
 // 1 shows a finish in its own colour.
@@ -36,9 +32,31 @@ vec3 Irradiance(vec3 normal)
     return FromSrgb(texture(_LightMap, vUv2 * _LightMap_T.xy).rgb) * (2.0 * relief * _LightmapIntensity);
 }
 
-float Occlusion()
+// Less of the room's light reaches into the car's corners and along the foot of its walls, and a wall has less of the
+// ceiling's light the further down it is. A surface is shaded by the faces of the car's box that stand across it, the
+// more the closer it is; the floor shades more than the luminous ceiling. Outside the box, as on the car's shell,
+// nothing is shaded.
+float CornerShade(vec3 normal)
 {
-    return HAS_AO_MAP ? texture(_AOMap, vUv2 * _LightMap_T.xy).r : 1.0;
+    vec3 low = ElevatorCarMin.xyz;
+    vec3 high = ElevatorCarMax.xyz;
+    vec3 outside = max(low - vPosition, vPosition - high);
+    float inside = 1.0 - smoothstep(0.005, 0.03, max(max(outside.x, outside.y), outside.z));
+    vec3 across = 1.0 - abs(normal);
+    vec3 fromLow = max(vPosition - low, 0.0);
+    vec3 fromHigh = max(high - vPosition, 0.0);
+    vec3 nearLow = exp(-fromLow * vec3(4.0, 3.5, 4.0)) * vec3(0.42, 0.5, 0.42);
+    vec3 nearHigh = exp(-fromHigh * vec3(4.0, 8.0, 4.0)) * vec3(0.42, 0.2, 0.42);
+    vec3 open = 1.0 - (nearLow + nearHigh) * across * inside;
+    float height = clamp(fromLow.y / max(high.y - low.y, 0.1), 0.0, 1.0);
+    float fallOff = 1.0 - 0.3 * (1.0 - height) * across.y * inside;
+    return open.x * open.y * open.z * fallOff;
+}
+
+float Occlusion(vec3 normal)
+{
+    float shade = CornerShade(normal);
+    return HAS_AO_MAP ? texture(_AOMap, vUv2 * _LightMap_T.xy).r * shade : shade;
 }
 
 // What surfaces reflect until the probe has seen the car: a dark floor, grey walls and a bright ceiling.

@@ -14,7 +14,7 @@ void main()
     float facing = clamp(dot(surface.normal, toEye), 0.45 * surface.metallic, 1.0);
     vec3 reflectance = Reflectance(mix(vec3(0.04), surface.albedo, surface.metallic), surface.roughness, facing);
     vec3 irradiance = Irradiance(surface.normal);
-    float occlusion = Occlusion();
+    float occlusion = Occlusion(normalize(vNormal));
 
     // The rougher a metal, the more it shows the light that falls on it and the less the picture of the car.
     float scatter = surface.metallic * min(surface.roughness * 1.4, 0.65);
