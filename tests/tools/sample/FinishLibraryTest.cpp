@@ -66,7 +66,7 @@ TEST(FinishLibrary, EveryPictureThatTheRecordsNameIsWrittenAndTheSameEachTime)
         textures.insert(texture["id"].get<std::string>());
     }
     for (const Record& material : product["materials"])
-        maps.insert({material.value("map", ""), material.value("normalMap", "")});
+        maps.insert({material.value("map", ""), material.value("normalMap", ""), material.value("roughnessMap", "")});
     maps.erase("");
 
     EXPECT_EQ(maps, textures);

@@ -84,6 +84,8 @@ void FinishLibrary::AddRecordsTo(Record& product) const
         product["textures"].push_back(FinishRecords::Texture(surface, Map::Albedo));
         if (surface.relief)
             product["textures"].push_back(FinishRecords::Texture(surface, Map::Normal));
+        if (surface.sheen)
+            product["textures"].push_back(FinishRecords::Texture(surface, Map::Roughness));
     }
 }
 
@@ -140,6 +142,8 @@ void FinishLibrary::WriteSurface(const SurfaceRecipe& recipe, const QString& con
     WriteJpeg(surface.albedo, contentFolder + u'/' + FinishRecords::TexturePath(recipe, Map::Albedo));
     if (recipe.relief)
         WriteJpeg(surface.normal, contentFolder + u'/' + FinishRecords::TexturePath(recipe, Map::Normal));
+    if (recipe.sheen)
+        WriteJpeg(surface.roughness, contentFolder + u'/' + FinishRecords::TexturePath(recipe, Map::Roughness));
     WriteThumbnails(recipe.id, CutSwatch(surface, recipe), contentFolder);
 }
 

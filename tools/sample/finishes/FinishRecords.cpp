@@ -40,7 +40,12 @@ Record File(const QString& path)
 
 QString TextureId(const SurfaceRecipe& surface, Map map)
 {
-    return surface.id + (map == Map::Albedo ? u"-albedo"_s : u"-normal"_s);
+    switch (map) {
+    case Map::Albedo: return surface.id + u"-albedo"_s;
+    case Map::Normal: return surface.id + u"-normal"_s;
+    case Map::Roughness: break;
+    }
+    return surface.id + u"-roughness"_s;
 }
 
 /// What a finish and its offers have in common.
@@ -113,6 +118,8 @@ Record MasterMaterial(const FinishRecipe& finish, const SurfaceRecipe* surface)
         record["map"] = Text(TextureId(*surface, Map::Albedo));
     if (surface && surface->relief)
         record["normalMap"] = Text(TextureId(*surface, Map::Normal));
+    if (surface && surface->sheen)
+        record["roughnessMap"] = Text(TextureId(*surface, Map::Roughness));
     if (!look.emissive.isEmpty()) {
         record["emissive"] = Text(look.emissive);
         record["emissiveIntensity"] = DiffuserGlow;

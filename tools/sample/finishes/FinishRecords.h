@@ -8,7 +8,7 @@
 /// Recipes in the forms of a product document.
 namespace Helvard::Sample::FinishRecords {
 
-enum class Map { Albedo, Normal };
+enum class Map { Albedo, Normal, Roughness };
 
 // Content paths.
 QString ThumbnailPath(const QString& finishId);

@@ -56,7 +56,8 @@ Pattern PatternOf(const SurfaceRecipe& recipe)
 
 PatternSettings SettingsOf(const SurfaceRecipe& recipe)
 {
-    PatternSettings settings{static_cast<Noise::Seed>(recipe.seed), {}, recipe.count, recipe.amount};
+    PatternSettings settings{
+        static_cast<Noise::Seed>(recipe.seed), {}, recipe.count, recipe.amount, {recipe.size.at(0), recipe.size.at(1)}};
     for (const QString& color : recipe.colors)
         settings.colors.push_back(ToVector(QColor(color).rgb()));
     return settings;
@@ -91,15 +92,18 @@ Surface PaintSurface(const SurfaceRecipe& recipe)
     };
 
     QImage albedo(recipe.pixels, recipe.pixels, QImage::Format_RGB32);
+    QImage roughness = recipe.sheen ? QImage(albedo.size(), QImage::Format_RGB32) : QImage();
     std::vector<float> heights;
     for (int y = 0; y < recipe.pixels; ++y) {
         for (int x = 0; x < recipe.pixels; ++x) {
             const Texel texel = pattern(settings, {centre(x), 1 - centre(y)});
             albedo.setPixel(x, y, ToRgb(texel.color));
             heights.push_back(texel.height);
+            if (recipe.sheen)
+                roughness.setPixel(x, y, ToRgb(Grey(texel.roughness)));
         }
     }
-    return {albedo, recipe.relief ? NormalMap(heights, recipe) : QImage()};
+    return {albedo, recipe.relief ? NormalMap(heights, recipe) : QImage(), roughness};
 }
 
 QVector3D ToVector(QRgb color)

@@ -12,6 +12,8 @@ struct Surface {
     QImage albedo;
     /// Tangent space, green up; null unless the recipe asks for relief.
     QImage normal;
+    /// Green is the share of the finish's roughness; null unless the recipe asks for sheen.
+    QImage roughness;
 };
 
 /// Throws `Failure` when the recipe names no pattern, or lacks what its pattern needs. Any thread may call it.

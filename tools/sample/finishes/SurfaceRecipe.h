@@ -21,6 +21,8 @@ struct SurfaceRecipe {
     float swatch = 0.3F;
     /// Whether it gets a normal map, which costs frame time.
     bool relief = false;
+    /// Whether it gets a roughness map, which costs frame time.
+    bool sheen = false;
 
     // See `PatternSettings`. The colours are "#RRGGBB".
     int seed = 0;
@@ -28,7 +30,7 @@ struct SurfaceRecipe {
     float amount = 1;
     QStringList colors;
 
-    HELVARD_JSON_RECORD(SurfaceRecipe, id, pattern, size, pixels, swatch, relief, seed, count, amount, colors)
+    HELVARD_JSON_RECORD(SurfaceRecipe, id, pattern, size, pixels, swatch, relief, sheen, seed, count, amount, colors)
 };
 
 } // namespace Helvard::Sample

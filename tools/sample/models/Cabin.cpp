@@ -66,8 +66,13 @@ void AddWall(ModelSource& model, const Car& car, const Wall& wall, const QString
                           {{"hideGroup", QString(wall.letter.toLower())}, {"join", wall.joins + joins}});
     };
     const auto surface = wall.letter == u'C' ? LightMap::Surface::EndWall : LightMap::Surface::SideWall;
+    // Opposite walls would otherwise show the same stretch of a finish, mirrored: each starts elsewhere on the tile.
+    const QVector2D shift = wall.letter == u'B'   ? QVector2D(0, 0)
+                            : wall.letter == u'C' ? QVector2D(0.55f, 1.3f)
+                                                  : QVector2D(0.35f, 0.85f);
+    const Geometry shifted = wall.geometry.Changed([&](Vertex& vertex) { vertex.uv += shift; });
     Piece vertical{.name = wall.name,
-                   .geometry = LightMap::Charted(wall.geometry, surface, car),
+                   .geometry = LightMap::Charted(shifted, surface, car),
                    .records = {},
                    .lit = true,
                    .origin = wall.origin};

@@ -15,6 +15,8 @@ struct Texel {
     QVector3D color{1, 1, 1};
     /// Millimetres.
     float height = 0;
+    /// Times the finish's roughness, where the recipe asks for a roughness map.
+    float roughness = 1;
 };
 
 /// What a recipe tells its pattern. Each pattern says what it makes of the values.
@@ -23,6 +25,8 @@ struct PatternSettings {
     std::vector<QVector3D> colors;
     int count = 1;
     float amount = 1;
+    /// Of the tile, in metres.
+    QVector2D size{1, 1};
 };
 
 /// Gives the texel at a point of the unit tile (y up, and along any grain). It must repeat with period 1.
@@ -36,7 +40,8 @@ inline QVector3D Grey(float level)
 namespace Patterns {
 
 // Wood. Colours: light wood, dark wood, pores. `count` boards lie side by side; `amount` is the share of them that is
-// crown cut, with arches in the grain, where the rest is straight.
+// crown cut, with arches in the grain, where the rest is straight. A veneer's figure is drawn for boards of a tile
+// about 1.1 m wide; a wider tile has more boards of the same kind, so that a wall shows fewer repeats.
 Texel Veneer(const PatternSettings& settings, QVector2D point);
 Texel Planks(const PatternSettings& settings, QVector2D point);
 Texel Slats(const PatternSettings& settings, QVector2D point);

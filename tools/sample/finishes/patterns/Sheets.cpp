@@ -1,5 +1,6 @@
 #include "sample/finishes/patterns/Patterns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,7 +40,12 @@ float Arch(float position)
 
 Texel Brushed(const PatternSettings& settings, QVector2D point)
 {
-    return Metal(BrushMarks(point, settings.seed), 0);
+    const float marks = BrushMarks(point, settings.seed);
+    Texel texel = Metal(marks, 0);
+    // Deeper marks scatter more; and the belt polished some stretches longer than others.
+    const float polish = Fractal(point, {3, 2}, 3, Derive(settings.seed, 20), 0.6F);
+    texel.roughness = std::clamp(0.84F + 0.18F * marks + 0.12F * polish, 0.4F, 1.0F);
+    return texel;
 }
 
 Texel Stipple(const PatternSettings& settings, QVector2D point)

@@ -38,28 +38,39 @@ struct Slab {
     float face;
 };
 
-/// A line of the given half-width along the zeros of `distance`, with soft flanks.
-float Vein(float distance, float width)
+/// 1 on the zeros of `field`, falling off softly over about `width` on either side.
+float Vein(float field, float width)
 {
-    const float relative = distance / width;
-    return 1 / (1 + relative * relative);
+    const float relative = field / width;
+    return std::exp(-relative * relative);
 }
 
 QVector3D MarbleColor(std::span<const QVector3D, 3> colors, float veining, const Slab& slab)
 {
-    // Veins follow the bedding of the rock, which crosses the slab at a slant, and meet in a net of healed cracks.
-    const QVector2D slanted(slab.point.x() + 0.8F * slab.point.y(), 0.42F * (slab.point.y() - 0.8F * slab.point.x()));
-    const QVector2D point = Warp(slanted, {4, 7}, 6, 0.03F, slab.seed);
-    const float presence = Fractal(point, {4, 5}, 2, Derive(slab.seed, 3));
-    const float mottle = Fractal(slab.point, {40, 40}, 3, Derive(slab.seed, 4), 0.75F);
+    // The rock was folded while soft: its veins follow the bedding, which crosses the slab at a slant, and wander in
+    // folds and crumples of their own.
+    const QVector2D slanted(slab.point.x() + 0.8F * slab.point.y(), 0.45F * (slab.point.y() - 0.8F * slab.point.x()));
+    const QVector2D folded = Warp(slanted, {3, 3}, 4, 0.12F, Derive(slab.seed, 3));
+    const QVector2D crumpled = Warp(folded, {11, 11}, 3, 0.012F, Derive(slab.seed, 4));
 
-    const float main = CellAt(point, 4, Derive(slab.seed, 5)).inset;
-    const float bold = Ramp(-0.45F, 0.7F, presence);
-    const float veins = bold * (0.75F * Vein(main, 0.003F + 0.01F * bold * (1 + mottle)) + 0.2F * Vein(main, 0.07F));
-    const float hairs = Vein(CellAt(point, 11, Derive(slab.seed, 6)).inset, 0.012F) * Ramp(0.4F, -0.7F, presence);
+    // A vein is where a field of layered noise crosses zero; where the field changes slowly, the vein is wide.
+    const float thickness = Ramp(-0.5F, 0.7F, Fractal(slanted, {2, 3}, 2, Derive(slab.seed, 5)));
+    const float main = Fractal(crumpled, {2, 3}, 5, Derive(slab.seed, 6), 0.55F);
+    const float trunk = Vein(main, 0.005F + 0.022F * thickness);
+    const float bed = Vein(main, 0.05F + 0.1F * thickness);
+    // Side veins branch off near the trunks and thin out away from them.
+    const float side = Fractal(crumpled, {6, 7}, 4, Derive(slab.seed, 7), 0.5F);
+    const float branches = Vein(side, 0.008F + 0.012F * thickness) * Vein(main, 0.22F);
+    const float hairs = Vein(Fractal(crumpled, {17, 19}, 3, Derive(slab.seed, 8), 0.6F), 0.01F);
 
-    const float clouds = 0.3F + 0.4F * Fractal(point, {7, 8}, 4, Derive(slab.seed, 7), 0.65F) + 0.14F * mottle;
-    return Mix(Mix(colors[0], colors[1], clouds), colors[2], veining * (veins + 0.4F * hairs) * (0.9F + 0.4F * mottle));
+    const float mottle = Fractal(slab.point, {40, 40}, 3, Derive(slab.seed, 9), 0.75F);
+    const float clouds = 0.3F + 0.5F * Fractal(folded, {4, 5}, 4, Derive(slab.seed, 10), 0.6F) + 0.12F * mottle;
+    const QVector3D ground = Mix(colors[0], colors[1], clouds + 0.35F * bed);
+    // Veins are stained unevenly along their length, and fade where they thin.
+    const float stain = 0.55F + 0.45F * Ramp(-0.6F, 0.6F, Fractal(folded, {5, 4}, 2, Derive(slab.seed, 11)));
+    const QVector3D vein = Mix(Mix(colors[1], colors[2], 0.55F), colors[2], stain);
+    const float strength = veining * (0.9F * trunk * (0.5F + 0.5F * thickness) + 0.6F * branches + 0.12F * hairs);
+    return Mix(ground, vein, strength * stain);
 }
 
 std::span<const QVector3D, 3> MarbleColors(const PatternSettings& settings, std::size_t marble)

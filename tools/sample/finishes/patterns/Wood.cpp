@@ -1,5 +1,6 @@
 #include "sample/finishes/patterns/Patterns.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Helvard::Sample::Patterns {
@@ -16,6 +17,7 @@ struct Board {
         across = Fraction(position);
         width = 1 / static_cast<float>(settings.count);
         seed = Derive(settings.seed, static_cast<int>(position));
+        arches = 11 + static_cast<int>(11 * Random(seed, 15));
     }
 
     /// 0 to 1 from edge to edge.
@@ -23,10 +25,10 @@ struct Board {
     /// In tiles.
     float width;
     Seed seed;
+    /// The arches that the board shows over the length of the tile, if it is crown cut. A whole number, so that the
+    /// grain tiles; each log tapers at its own rate.
+    int arches;
 };
-
-/// The arches that a crown-cut board shows over the length of the tile. A whole number, so that the grain tiles.
-constexpr int ArchesPerTile = 17;
 
 /// The age, in growth rings, of the wood at a point. The saw passes the pith at a distance and at a slant to the
 /// taper of the log, which opens the rings into arches.
@@ -39,16 +41,19 @@ float RingAge(const Board& board, QVector2D point, bool crownCut)
     const float radius = std::sqrt(sideways * sideways + depth * depth);
 
     const float ringsPerTile = crownCut ? 280 : 130;
-    const float taper = crownCut ? ArchesPerTile * point.y() + 1.6F * Smooth({0.3F, point.y()}, {1, 3}, board.seed) : 0;
+    const float taper =
+        crownCut ? static_cast<float>(board.arches) * point.y() + 1.6F * Smooth({0.3F, point.y()}, {1, 3}, board.seed)
+                 : 0;
     const float ripple = 0.55F * Fractal(point, {14, 7}, 2, Derive(board.seed, 4)) +
                          0.14F * Smooth(point, {260, 50}, Derive(board.seed, 5));
     return radius * ringsPerTile + taper + ripple;
 }
 
 /// 0 in the light wood of a ring, rising to 1 where its dark wood ends. Good years and bad make the rings uneven.
-float RingShade(float age, Seed seed)
+float RingShade(float age, const Board& board)
 {
-    const QVector2D year(age / ArchesPerTile, 0.4F);
+    const Seed seed = board.seed;
+    const QVector2D year(age / static_cast<float>(board.arches), 0.4F);
     const float season = Fraction(age + 0.6F * Smooth(year, {7, 1}, Derive(seed, 6)));
     const float strength = 0.7F + 0.45F * Smooth(year, {13, 1}, Derive(seed, 7));
     return strength * Ramp(0.1F, 0.8F, season) * Ramp(1, 0.8F, season);
@@ -59,9 +64,9 @@ Texel Grain(const PatternSettings& settings, const Board& board, QVector2D point
     point += QVector2D(0, Random(board.seed, 8));
     const bool crownCut = Random(board.seed, 9) < settings.amount;
     const float age = RingAge(board, point, crownCut);
-    const float ring = RingShade(age, board.seed);
+    const float ring = RingShade(age, board);
     // Runs of darker years are what shows of the figure from a few steps away.
-    const float figure = Smooth({age / ArchesPerTile, point.y()}, {4, 2}, Derive(board.seed, 14));
+    const float figure = Smooth({age / static_cast<float>(board.arches), point.y()}, {4, 2}, Derive(board.seed, 14));
 
     const QVector2D fibre = point + QVector2D(0.003F * Smooth(point, {6, 4}, Derive(board.seed, 10)), 0);
     const float streaks = Fractal(fibre, {30, 2}, 4, Derive(board.seed, 11), 0.8F);
@@ -77,7 +82,11 @@ Texel Grain(const PatternSettings& settings, const Board& board, QVector2D point
 
 Texel Veneer(const PatternSettings& settings, QVector2D point)
 {
-    return Grain(settings, Board(settings, point), point, 0.2F);
+    // Every board has noise of its own, so the noise may repeat across the tile as long as it does so whole.
+    const int layouts = std::max(1, static_cast<int>(std::lround(settings.size.x() / 1.1F)));
+    Board board(settings, point);
+    board.width *= static_cast<float>(layouts);
+    return Grain(settings, board, {point.x() * static_cast<float>(layouts), point.y()}, 0.2F);
 }
 
 Texel Planks(const PatternSettings& settings, QVector2D point)
