@@ -84,11 +84,14 @@ private:
     /// What the other surfaces throw back: less in the corners, and less towards a wall's foot.
     static float Bounced(const Chart& chart, QVector2D place)
     {
-        const auto open = [](float share, float length) {
-            return 1 - 0.34f * std::exp(-std::min(share, 1 - share) * length / 0.14f);
+        const auto open = [](float share, float length, float depth) {
+            return 1 - depth * std::exp(-std::min(share, 1 - share) * length / 0.24f);
         };
-        const float level = chart.normal.y() == 0 ? 0.5f + 0.14f * place.y() : 0.6f;
-        return level * open(place.x(), chart.u.length()) * open(place.y(), chart.v.length());
+        const bool wall = chart.normal.y() == 0;
+        const float level = wall ? 0.4f + 0.26f * place.y() : 0.6f;
+        // A wall's foot lies in the floor's shade; its top is lit by the ceiling, which shades it less.
+        const float foot = wall ? (place.y() < 0.5f ? 0.5f : 0.2f) : 0.45f;
+        return level * open(place.x(), chart.u.length(), 0.42f) * open(place.y(), chart.v.length(), foot);
     }
 
     [[nodiscard]] float Direct(QVector3D point, QVector3D normal) const

@@ -53,9 +53,10 @@ float CornerShade(vec3 normal)
     return open.x * open.y * open.z * fallOff;
 }
 
+// A light map has the corners in it already, and a neutral one must keep a finish in its own colour.
 float Occlusion(vec3 normal)
 {
-    float shade = CornerShade(normal);
+    float shade = HAS_LIGHT_MAP ? 1.0 : CornerShade(normal);
     return HAS_AO_MAP ? texture(_AOMap, vUv2 * _LightMap_T.xy).r * shade : shade;
 }
 
