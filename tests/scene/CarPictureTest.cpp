@@ -66,7 +66,7 @@ TEST_F(CarPicture, AnAllSteelCarIsSeenFromWithinAndIsNotBlackFromAnySide)
     for (const auto& [yaw, place] : farWalls) {
         Photograph(yaw);
         EXPECT_EQ(ColorAt(place).alpha(), 255) << yaw;
-        EXPECT_THAT(ColorAt(place).lightness(), testing::AllOf(testing::Gt(75), testing::Lt(240))) << yaw;
+        EXPECT_THAT(ColorAt(place).lightness(), testing::AllOf(testing::Gt(95), testing::Lt(240))) << yaw;
     }
 }
 
