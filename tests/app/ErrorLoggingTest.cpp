@@ -117,6 +117,11 @@ TEST(ErrorReports, DoNotReportTheirOwnSuccessOrFailure)
     EXPECT_EQ(run.ReportsOfAnError(), 1U);
     EXPECT_TRUE(run.platform.log.Has(LogLevel::Warning, u"Error request failed: "_s));
     EXPECT_THAT(run.File(), Not(HasSubstr("test-secret")));
+
+    run.backend.ClearFaults();
+    run.backend.Inject(u"/logs/"_s, Fault::Oversize(200'000'000));
+    EXPECT_EQ(run.ReportsOfAnError(), 1U);
+    EXPECT_TRUE(run.platform.log.Has(LogLevel::Error, u"Cut off the answer from "_s));
 }
 
 TEST(ErrorReports, GiveUpWithinAMinuteAndAreFewAtOnce)

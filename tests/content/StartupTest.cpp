@@ -122,10 +122,14 @@ const FailingStep FailingSteps[]{
     {"ProductPortal", "/package/", Fault::Replace(CaptivePortal), "Product update failed"},
     {"ProductUnfinished", "/package/", Fault::Replace(TinyProduct(u"a"_s, u"2"_s).chopped(9)), "Product update failed"},
     {"ProductWithdrawn", "/package/", Fault::Fail(404), ""},
+    {"ProductOversized", "/package/", Fault::Oversize(200'000'000), "Product update failed"},
     {"LanguageList", "/languages/", Fault::Fail(500), "Couldn't fetch list of active translations"},
     {"LanguageListOtherJson", "/languages/", Fault::Replace("{}"), "Couldn't fetch list of active translations"},
+    {"LanguageListOversized", "/languages/", Fault::Oversize(200'000'000),
+     "Couldn't fetch list of active translations"},
     {"TranslationCutShort", "/translation/en", Fault::CutShort(), "Could not update translation"},
     {"TranslationPortal", "/translation/en", Fault::Replace(CaptivePortal), "Could not update translation"},
+    {"TranslationOversized", "/translation/en", Fault::Oversize(200'000'000), "Could not update translation"},
     {"Catalogue", "catalogue.json", Fault::Replace(CaptivePortal), ""},
 };
 

@@ -139,6 +139,10 @@ TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
     }
     backend.Inject(u"rules_R1"_s, {.spoil = [](Server::Answer& answer) { answer = {503, R"({"error": "busy"})"}; }});
     expectFallback("an error page that is a JSON object");
+    backend.ClearFaults();
+    Serve(u"R1"_s, RulesFile());
+    backend.Inject(u"rules_R1"_s, Fault::Oversize(200'000'000));
+    expectFallback("a sound file followed by 200 MB of blanks");
 }
 
 TEST_F(RuleFiles, AServerThatNeverAnswersTimesOut)

@@ -26,6 +26,8 @@ struct Answer {
     QByteArray entityTag;
     /// The connection is closed half-way through the body.
     bool isCutShort = false;
+    /// Blanks follow the body up to this many bytes, made as they are sent.
+    qint64 paddedSize = 0;
 };
 
 /// A request that has been answered.

@@ -34,4 +34,12 @@ Fault Fault::Replace(const QByteArray& body)
     return {.spoil = [body](Answer& answer) { answer = {Ok, body}; }};
 }
 
+Fault Fault::Oversize(qint64 size)
+{
+    return {.spoil = [size](Answer& answer) {
+        if (!answer.body.isEmpty())
+            answer.paddedSize = size;
+    }};
+}
+
 } // namespace Helvard::Server

@@ -19,6 +19,9 @@ struct Fault {
     static Fault Corrupt();
     /// Status 200 with another body, such as a captive portal's page.
     static Fault Replace(const QByteArray& body);
+    /// The body followed by blanks up to `size` bytes: a JSON document stays one, and only its size gives it away. An
+    /// answer without a body is left as it is.
+    static Fault Oversize(qint64 size);
 
     std::chrono::milliseconds delay{0};
     std::function<void(Answer&)> spoil = [](Answer&) {};

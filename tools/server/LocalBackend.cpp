@@ -5,6 +5,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace Helvard::Server {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr std::size_t MaximumBodyBytes = 4'000'000;
 constexpr int MethodNotAllowed = 405;
 constexpr int LengthRequired = 411;
 constexpr int UnsupportedMediaType = 415;
+/// Padding is made a piece at a time, so that a huge answer costs the server no memory.
+constexpr std::size_t PaddingChunkBytes = 65536;
 
 Request Convert(const httplib::Request& request)
 {
@@ -30,16 +34,24 @@ void Send(const Answer& answer, httplib::Response& response)
     response.status = answer.status;
     if (!answer.entityTag.isEmpty())
         response.set_header("ETag", answer.entityTag.toStdString());
-    if (answer.body.isEmpty())
+    const auto size = static_cast<std::size_t>(std::max<qint64>(answer.body.size(), answer.paddedSize));
+    if (size == 0)
         return;
     // A provided body goes out as it is, where a stored one would be compressed first.
-    response.set_content_provider(static_cast<std::size_t>(answer.body.size()), answer.contentType.toStdString(),
-                                  [answer](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      const auto size = static_cast<std::size_t>(answer.body.size());
+    response.set_content_provider(size, answer.contentType.toStdString(),
+                                  [answer, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                       if (offset > size || length > size - offset)
                                           return false;
-                                      sink.write(answer.body.constData() + offset,
-                                                 answer.isCutShort ? length / 2 : length);
+                                      if (answer.isCutShort)
+                                          length /= 2;
+                                      const auto bodySize = static_cast<std::size_t>(answer.body.size());
+                                      if (offset < bodySize) {
+                                          sink.write(answer.body.constData() + offset,
+                                                     std::min(length, bodySize - offset));
+                                      } else {
+                                          static const std::string blanks(PaddingChunkBytes, ' ');
+                                          sink.write(blanks.data(), std::min(length, PaddingChunkBytes));
+                                      }
                                       return !answer.isCutShort;
                                   });
 }

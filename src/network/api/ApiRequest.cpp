@@ -4,8 +4,11 @@
 #include "network/BuildSettingsAsset.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 
 #include <QUrl>
+
+#include <utility>
 
 namespace Helvard::Networking {
 
@@ -32,7 +35,10 @@ OrderedMap<QString, QString> ApiRequest::HeaderContents()
 
 Until ApiRequest::SendApiRequest()
 {
-    HttpMessage message{.url = Uri(), .headers = HeaderContents(), .timeoutSeconds = double(m_timeoutSeconds)};
+    HttpMessage message{.url = Uri(),
+                        .headers = HeaderContents(),
+                        .timeoutSeconds = double(m_timeoutSeconds),
+                        .maximumBytes = MaximumAnswerBytes()};
     if (auto body = Body()) {
         message.method = HttpMessage::Method::Post;
         message.headers[u"Content-Type"_s] = u"application/json"_s;
@@ -40,6 +46,7 @@ Until ApiRequest::SendApiRequest()
     }
     m_request = std::make_unique<HttpRequest>(std::move(message));
     m_expired.reset();
+    m_toldOfLength = false;
     if (m_deadline == Deadline::AlsoFrameClock && m_timeoutSeconds > 0)
         m_giveUpAt = FrameLoop::Instance().RealTime() + m_timeoutSeconds;
     return Until([this] { return IsDone(); });
@@ -60,7 +67,11 @@ bool ApiRequest::IsDone() const
 const HttpResponse& ApiRequest::Response() const
 {
     const HttpRequest& request = Require(m_request, "answer to a request that was not sent");
-    return IsDone() && m_expired ? *m_expired : request.Response();
+    const HttpResponse& response = IsDone() && m_expired ? *m_expired : request.Response();
+    // Logged when the sender reads it: the sender of an error report keeps that line from being reported in turn.
+    if (response.isTooLarge && !std::exchange(m_toldOfLength, true))
+        Log::Error(u"Cut off the answer from %1: %2"_s.arg(Uri(), response.error));
+    return response;
 }
 
 QString ApiRequest::Encoded(const QString& text)

@@ -20,6 +20,9 @@ class ApiRequest {
 public:
     using ApiRequestMode = Networking::ApiRequestMode;
 
+    /// The longest answer that most requests take: a list, or a small document.
+    static constexpr qint64 ListBytes = 1 << 20;
+
     /// The answers to a request that carries a timestamp.
     static constexpr int Updated = 200;
     static constexpr int NotUpdated = 304;
@@ -48,7 +51,7 @@ public:
     /// Sends it at once. Await the result, or poll `IsDone`.
     Until SendApiRequest();
     bool IsDone() const;
-    /// Throws `Failure` until it is done.
+    /// Throws `Failure` until it is done. The first look at an answer that was too long logs it as an error.
     const HttpResponse& Response() const;
     /// Done, with neither a network nor an HTTP error.
     bool Success() const { return IsDone() && !Response().Failed(); }
@@ -70,6 +73,8 @@ protected:
 
     /// The JSON that is posted; nothing for a GET.
     virtual std::optional<QByteArray> Body() const { return std::nullopt; }
+    /// A longer answer is cut off, and the request fails with a network error.
+    virtual qint64 MaximumAnswerBytes() const { return ListBytes; }
 
     /// Outside text as one path segment or query value.
     static QString Encoded(const QString& text);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<HttpRequest> m_request;
     /// Set once the frame loop's clock has passed `m_giveUpAt` first; the answer is then no longer looked at.
     mutable std::optional<HttpResponse> m_expired;
+    mutable bool m_toldOfLength = false;
 };
 
 } // namespace Helvard::Networking

@@ -31,6 +31,10 @@ public:
     const QString product;
     const QString country;
     const QString timestamp;
+
+protected:
+    /// A whole range of components, finishes and models.
+    qint64 MaximumAnswerBytes() const override { return 32 << 20; }
 };
 
 } // namespace Helvard::Networking

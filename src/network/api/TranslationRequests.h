@@ -30,6 +30,10 @@ public:
 
     const QString languageCode;
     const QString lastTimestamp;
+
+protected:
+    /// Every text of the app and of the catalogue in one language.
+    qint64 MaximumAnswerBytes() const override { return 4 << 20; }
 };
 
 } // namespace Helvard::Networking

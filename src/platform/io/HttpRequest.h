@@ -22,6 +22,8 @@ struct HttpResponse {
     bool isNetworkError = false;
     /// A whole answer arrived, with a code of 400 or more.
     bool isHttpError = false;
+    /// The body passed the message's `maximumBytes` and was cut off there; a network error too.
+    bool isTooLarge = false;
     /// What went wrong, for the log.
     QString error;
 
@@ -44,6 +46,8 @@ struct HttpMessage {
     double timeoutSeconds = 60;
     /// For a pause in the answer, in real time; 0 for none.
     double stallSeconds = 0;
+    /// Of the body. A longer answer is cut off as soon as it passes this, or as soon as it announces more.
+    qint64 maximumBytes = 1 << 20;
 };
 
 /// One HTTP exchange. It runs on the `HttpClient`'s thread from the moment it is made, and the sender polls it.

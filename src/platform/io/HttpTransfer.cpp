@@ -4,10 +4,13 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace Helvard {
 namespace {
 
 constexpr int MaximumRedirects = 10;
+constexpr int NotModified = 304;
 
 bool IsSameOrigin(const QUrl& a, const QUrl& b)
 {
@@ -54,6 +57,8 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] { self->OnFinished(*reply); });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [self](qint64 bytes) { self->downloadedBytes = bytes; });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [self, reply] { self->LimitSize(*reply); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [self, reply] { self->LimitSize(*reply); });
     if (!m_deadline.isForever()) {
         QTimer::singleShot(static_cast<int>(m_deadline.remainingTime()), Qt::PreciseTimer, reply,
                            [self] { self->Fail(u"Request timeout"_s); });
@@ -65,6 +70,21 @@ void HttpTransfer::Fail(const QString& reason)
     if (done)
         return;
     response = {.isNetworkError = true, .error = reason};
+    Finish();
+    if (m_reply)
+        m_reply->abort();
+}
+
+void HttpTransfer::LimitSize(const QNetworkReply& reply)
+{
+    // A "not modified" may announce the length of what it stands for.
+    const bool hasBody = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != NotModified;
+    const qint64 announced = hasBody ? reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
+    if (done || std::max(announced, reply.bytesAvailable()) <= m_message.maximumBytes)
+        return;
+    response = {.isNetworkError = true,
+                .isTooLarge = true,
+                .error = u"The answer is longer than %1 bytes"_s.arg(m_message.maximumBytes)};
     Finish();
     if (m_reply)
         m_reply->abort();
@@ -82,6 +102,8 @@ void HttpTransfer::OnFinished(QNetworkReply& reply)
         return Fail(reply.errorString());
     if (const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(); !target.isEmpty())
         return Redirect(*reply.manager(), m_url.resolved(target), code);
+    if (LimitSize(reply); done)
+        return;
 
     response = {.code = code, .body = reply.readAll(), .isHttpError = code >= 400};
     for (const auto& [name, value] : reply.rawHeaderPairs())

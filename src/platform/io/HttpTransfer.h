@@ -30,6 +30,8 @@ public:
     HttpResponse response;
 
 private:
+    /// Cuts the answer off once it is longer than it may be.
+    void LimitSize(const QNetworkReply& reply);
     void OnFinished(QNetworkReply& reply);
     void Redirect(QNetworkAccessManager& network, const QUrl& target, int code);
     void Finish();

@@ -17,8 +17,8 @@ PackageDownload::PackageDownload(QString cachePath) : m_cachePath(std::move(cach
 PackageDownload::PackageDownload(QString cachePath, const PackageEntry& package, const QString& url)
     : m_cachePath(std::move(cachePath)), m_size(package.size), m_sha256(package.sha256),
       m_error(u"The package was not stored"_s),
-      m_request(
-          std::make_unique<HttpRequest>(HttpMessage{.url = url, .timeoutSeconds = 0, .stallSeconds = StallSeconds}))
+      m_request(std::make_unique<HttpRequest>(
+          HttpMessage{.url = url, .timeoutSeconds = 0, .stallSeconds = StallSeconds, .maximumBytes = package.size}))
 {
 }
 
@@ -57,6 +57,8 @@ void PackageDownload::StartStoring()
 
 QString PackageDownload::Store(const HttpResponse& response) const
 {
+    if (response.isTooLarge)
+        return u"The download is longer than the package that the catalogue names"_s;
     if (response.Failed())
         return u"The download failed: "_s + response.error;
     if (response.body.size() != m_size || Sha256(response.body) != m_sha256)

@@ -12,6 +12,8 @@ namespace {
 
 /// Blocking loads wait for the catalogue, so a silent host must be given up on soon.
 constexpr double CatalogueStallSeconds = 5;
+/// Tens of thousands of files.
+constexpr qint64 MaximumCatalogueBytes = 16 << 20;
 constexpr int NotModified = 304;
 
 /// Which version of whose catalogue is saved.
@@ -34,7 +36,9 @@ void PackageSource::UpdateCatalogue(const QString& hostUrl)
 {
     m_hostUrl = hostUrl;
     m_updateFailed = false;
-    HttpMessage message{.url = hostUrl + u'/' + ContentCatalogue::FileName, .stallSeconds = CatalogueStallSeconds};
+    HttpMessage message{.url = hostUrl + u'/' + ContentCatalogue::FileName,
+                        .stallSeconds = CatalogueStallSeconds,
+                        .maximumBytes = MaximumCatalogueBytes};
     const auto tag = Json::TryRead<CatalogueTag>(Files::Read(TagPath()).value_or(""));
     if (tag && tag->hostUrl == hostUrl && !tag->entityTag.isEmpty() && !m_catalogue.Entries().empty())
         message.headers[u"If-None-Match"_s] = tag->entityTag;
@@ -59,7 +63,8 @@ void PackageSource::FinishCatalogueUpdate()
     auto catalogue = response.Failed() ? std::nullopt : ContentCatalogue::FromJson(response.body);
     if (!catalogue) {
         const QString reason = response.Failed() ? response.error : u"The answer is not a catalogue"_s;
-        Log::Warning(u"Could not fetch the content catalogue from %1: %2"_s.arg(m_hostUrl, reason));
+        Log::Write(response.isTooLarge ? LogLevel::Error : LogLevel::Warning,
+                   u"Could not fetch the content catalogue from %1: %2"_s.arg(m_hostUrl, reason));
         m_updateFailed = true;
         return;
     }

@@ -19,6 +19,8 @@ namespace {
 
 /// The main thread waits for the downloads, so a silent server is given up on sooner than a slow one.
 constexpr double StallSeconds = 10;
+/// Hundreds of rules over a whole product release.
+constexpr qint64 MaximumFileBytes = 4 << 20;
 
 /// Nothing, after an error line, for an id that would take the file out of the rules folder.
 std::optional<QString> SavedCopyPath(const QString& release)
@@ -35,7 +37,10 @@ class Download {
 public:
     Download(QString release, QString savedCopyPath, double timeoutSeconds)
         : m_release(std::move(release)), m_savedCopyPath(std::move(savedCopyPath)), m_address(AddressOf(m_release)),
-          m_request({.url = m_address, .timeoutSeconds = timeoutSeconds, .stallSeconds = StallSeconds})
+          m_request({.url = m_address,
+                     .timeoutSeconds = timeoutSeconds,
+                     .stallSeconds = StallSeconds,
+                     .maximumBytes = MaximumFileBytes})
     {
     }
 
@@ -49,6 +54,8 @@ public:
         }
 
         const QString description = u"[%1, %2]"_s.arg(m_release, m_address);
+        if (response.isTooLarge)
+            Log::Error(u"Cut off the rules of %1 from %2: %3"_s.arg(m_release, m_address, response.error));
         std::optional<RuleSet> saved =
             TryParse(SaveController::LoadGenericTextFile(m_savedCopyPath).value_or(QByteArray()));
         if (!saved)

@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <csignal>
 #include <latch>
 
@@ -56,6 +57,7 @@ protected:
             });
         });
         server.Get("/slow", [this](const Request&, Response&) { testOver.wait(); });
+        server.Get("/huge", [this](const Request& request, Response& response) { SendHuge(request, response); });
         listening.emplace(server);
     }
 
@@ -67,6 +69,28 @@ protected:
         response.set_content(request.method + request.body, "text/plain");
     }
 
+    /// 200 MB of blanks, made as they are sent, with or without announcing the length.
+    void SendHuge(const Request& request, Response& response)
+    {
+        static const std::string blanks(65536, ' ');
+        constexpr std::size_t Size = 3052 * 65536;
+        const auto provide = [this](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= Size) {
+                sink.done();
+                return true;
+            }
+            hugeBytesSent += blanks.size();
+            return sink.write(blanks.data(), blanks.size());
+        };
+        if (request.has_param("chunked")) {
+            response.set_chunked_content_provider("text/plain", provide);
+        } else {
+            response.set_content_provider(
+                Size, "text/plain",
+                [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+        }
+    }
+
     static HttpResponse Fetch(HttpMessage message)
     {
         message.headers[u"x-key"_s] = u"secret"_s;
@@ -75,6 +99,7 @@ protected:
         return request.Response();
     }
 
+    std::atomic<std::size_t> hugeBytesSent = 0;
     std::latch testOver{1};
     httplib::Server server;
     std::optional<Listening> listening;
@@ -117,6 +142,25 @@ TEST_F(HttpRequestTest, TellsNetworkErrorsFromHttpErrors)
         EXPECT_EQ(response.isHttpError, expected.isHttpError);
         EXPECT_EQ(response.error.isEmpty(), !response.Failed());
     }
+}
+
+TEST_F(HttpRequestTest, AnAnswerIsCutOffAsSoonAsItIsLongerThanItMayBe)
+{
+    for (const char* path : {"/huge", "/huge?chunked"}) {
+        SCOPED_TRACE(path);
+        hugeBytesSent = 0;
+        const HttpResponse response = Fetch({.url = listening->Url(path), .maximumBytes = 1'000'000});
+        EXPECT_TRUE(response.isNetworkError);
+        EXPECT_TRUE(response.isTooLarge);
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_EQ(response.error, u"The answer is longer than 1000000 bytes"_s);
+        EXPECT_LT(hugeBytesSent, 50'000'000U);
+    }
+
+    const HttpResponse whole = Fetch({.url = listening->Url("/echo"), .maximumBytes = 3});
+    EXPECT_EQ(whole.body, "GET");
+    EXPECT_FALSE(whole.Failed());
+    EXPECT_TRUE(Fetch({.url = listening->Url("/echo"), .maximumBytes = 2}).isTooLarge);
 }
 
 TEST_F(HttpRequestTest, HeadersDoNotFollowARedirectToAnotherHost)

@@ -63,7 +63,8 @@ TEST_F(Content, ALoadFetchesItsPackageOnceAndWorksOfflineAfterwards)
 
 TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
 {
-    for (const Fault& fault : {Fault::CutShort(), Fault::Corrupt(), Fault::Fail(404), Fault::Replace("<html>")}) {
+    for (const Fault& fault : {Fault::CutShort(), Fault::Corrupt(), Fault::Fail(404), Fault::Replace("<html>"),
+                               Fault::Oversize(200'000'000)}) {
         backend.Inject(u".zip"_s, fault, 1);
         EXPECT_EQ(store->Load(Oak), std::nullopt);
         EXPECT_THAT(CachedPackages(), IsEmpty());
@@ -88,13 +89,20 @@ TEST_F(Content, APackageThatIsOutdatedOrDamagedInTheCacheIsReplaced)
 TEST_F(Content, AnAnswerThatIsNoSoundCatalogueLeavesTheSavedOneInUse)
 {
     store->Load(Oak);
+    const auto expectSavedOneInUse = [&](const Fault& fault) {
+        backend.Inject(u"catalogue"_s, fault, 1);
+        Restart();
+        EXPECT_EQ(store->Load(Oak), "oak");
+        EXPECT_TRUE(store->CatalogueUpdateFailed());
+    };
     for (const char* answer :
          {"<html>", "{}", R"({"packages": [{"name": "a.zip", "size": 1, "sha256": "../../a"}]})"}) {
-        backend.Inject(u"catalogue"_s, Fault::Replace(answer), 1);
-        Restart();
-        EXPECT_EQ(store->Load(Oak), "oak") << answer;
-        EXPECT_TRUE(store->CatalogueUpdateFailed());
+        SCOPED_TRACE(answer);
+        expectSavedOneInUse(Fault::Replace(answer));
     }
+    // A new catalogue, which the store has not seen yet.
+    backend.PutContent({{u"steel/g.txt"_s, "more steel"}});
+    expectSavedOneInUse(Fault::Oversize(200'000'000));
 }
 
 TEST_F(Content, KeysOutsideTheCatalogueAreBuiltInOrUnknown)
