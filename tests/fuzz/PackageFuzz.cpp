@@ -1,4 +1,5 @@
-// A content package as it lies in the cache: opened, and each of its entries read under its key.
+// A content package as it arrives, checked whole, and as it lies in the cache: opened, and each of its entries read
+// under its key.
 
 #include "FuzzServices.h"
 #include "platform/io/Files.h"
@@ -41,7 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace Helvard;
     const QString path = Fuzzing::FuzzServices::Get().folders.Cache() + u"/package.zip"_s;
-    if (!Files::Write(path, QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))))
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    try {
+        Packages::ZipArchive::Check(bytes);
+    } catch (const Failure&) {
+        // The store refuses the package.
+    }
+    if (!Files::Write(path, bytes))
         return 0;
     for (const QString& name : Fuzzing::EntryNames(path)) {
         try {

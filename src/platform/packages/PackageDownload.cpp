@@ -1,6 +1,7 @@
 #include "platform/packages/PackageDownload.h"
 
 #include "platform/io/Files.h"
+#include "platform/packages/ZipArchive.h"
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ QString PackageDownload::Store(const HttpResponse& response) const
         return u"The download failed: "_s + response.error;
     if (response.body.size() != m_size || Sha256(response.body) != m_sha256)
         return u"The download is not the package that the catalogue names"_s;
+    try {
+        ZipArchive::Check(response.body);
+    } catch (const Failure& failure) {
+        return u"The package is not sound: "_s + failure.Message();
+    }
     return Files::Write(m_cachePath, response.body) ? QString() : u"The package could not be written"_s;
 }
 

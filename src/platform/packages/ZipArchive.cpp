@@ -4,7 +4,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Helvard::Packages::ZipArchive {
@@ -31,6 +33,46 @@ Archive Open(const QString& path, int flags)
     throw Failure(name + u": "_s + QString::fromUtf8(reason));
 }
 
+/// The size that the archive states for the entry, once it is known to be within bounds.
+qint64 StatedSize(zip_t* archive, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        Fail(u"Entry %1"_s.arg(index), zip_strerror(archive));
+    const QString name = QString::fromUtf8(stat.name);
+    if (stat.size > zip_uint64_t(MaximumEntryBytes))
+        throw Failure(u"%1: states %2 bytes, more than %3"_s.arg(name).arg(stat.size).arg(MaximumEntryBytes));
+    return static_cast<qint64>(stat.size);
+}
+
+/// Hands the entry's bytes to `take` a piece at a time, and throws once they are more than it states, or when they
+/// end short of that or fail their checksum.
+void Inflate(zip_t* archive, zip_uint64_t index, const std::function<void(const char*, qint64)>& take)
+{
+    const qint64 stated = StatedSize(archive, index);
+    const Entry entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    if (!entry)
+        Fail(QString::fromUtf8(zip_get_name(archive, index, 0)), zip_strerror(archive));
+
+    // The checksum is compared by the read that finds the end, which asks for one byte past the stated size.
+    std::array<char, 65536> buffer{};
+    qint64 total = 0;
+    while (true) {
+        const auto wanted = static_cast<zip_uint64_t>(std::min<qint64>(qint64(buffer.size()), stated - total + 1));
+        const zip_int64_t count = zip_fread(entry.get(), buffer.data(), wanted);
+        if (count < 0)
+            Fail(QString::fromUtf8(zip_get_name(archive, index, 0)), zip_file_strerror(entry.get()));
+        if (count == 0)
+            break;
+        if ((total += count) > stated)
+            Fail(QString::fromUtf8(zip_get_name(archive, index, 0)), "inflates past its stated size");
+        take(buffer.data(), count);
+    }
+    if (total != stated)
+        Fail(QString::fromUtf8(zip_get_name(archive, index, 0)), "ends short of its stated size");
+}
+
 bool IsCompressedAlready(const QString& name)
 {
     return name.endsWith(u".png") || name.endsWith(u".jpg") || name.endsWith(u".jpeg");
@@ -55,19 +97,38 @@ void Add(zip_t* archive, const QString& name, const QString& path)
 QByteArray Read(const QString& archivePath, const QString& entryName)
 {
     const Archive archive = Open(archivePath, ZIP_RDONLY);
-    const Entry entry(zip_fopen(archive.get(), entryName.toUtf8().constData(), 0), zip_fclose);
-    if (!entry)
+    const zip_int64_t index = zip_name_locate(archive.get(), entryName.toUtf8().constData(), 0);
+    if (index < 0)
         Fail(entryName, zip_strerror(archive.get()));
 
-    // The checksum is compared by the read that finds the end.
     QByteArray bytes;
-    std::array<char, 65536> buffer{};
-    while (const zip_int64_t count = zip_fread(entry.get(), buffer.data(), buffer.size())) {
-        if (count < 0)
-            Fail(entryName, zip_file_strerror(entry.get()));
-        bytes.append(buffer.data(), count);
-    }
+    bytes.reserve(StatedSize(archive.get(), zip_uint64_t(index)));
+    Inflate(archive.get(), zip_uint64_t(index), [&](const char* data, qint64 count) { bytes.append(data, count); });
     return bytes;
+}
+
+void Check(QByteArrayView bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
+    const Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr,
+                          zip_discard);
+    if (!archive) {
+        zip_source_free(source);
+        const QByteArray reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        Fail(u"The package"_s, reason.constData());
+    }
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    qint64 total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        if ((total += StatedSize(archive.get(), zip_uint64_t(index))) > MaximumArchiveBytes)
+            throw Failure(u"The package states more than %1 bytes"_s.arg(MaximumArchiveBytes));
+    }
+    for (zip_int64_t index = 0; index < count; ++index)
+        Inflate(archive.get(), zip_uint64_t(index), [](const char*, qint64) {});
 }
 
 void Write(const QString& archivePath, const OrderedMap<QString, QString>& sources)

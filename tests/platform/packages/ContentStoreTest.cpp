@@ -3,11 +3,13 @@
 #include "pack/Packer.h"
 #include "platform/core/Guard.h"
 #include "platform/io/Files.h"
+#include "platform/packages/ZipArchive.h"
 #include "support/TestBackend.h"
 #include "support/TestPlatform.h"
 
 #include <QDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +22,37 @@ using testing::IsEmpty;
 
 const QString Oak = u"Content/wood/oak.png"_s;
 const QString Ash = u"Content/wood/äsh 1.txt"_s;
+
+struct ZeroEntry {
+    QString name;
+    qint64 size;
+    /// What the archive says of it.
+    quint32 statedSize;
+};
+
+/// An archive of entries of zeros, each of which states a size of its own choosing.
+QByteArray ZerosStatedAs(const std::vector<ZeroEntry>& entries)
+{
+    const QTemporaryDir folder;
+    OrderedMap<QString, QString> sources;
+    for (const ZeroEntry& entry : entries) {
+        sources[entry.name] = folder.filePath(entry.name);
+        Files::Write(sources[entry.name], QByteArray(entry.size, '\0'));
+    }
+    ZipArchive::Write(folder.filePath(u"out.zip"_s), sources);
+    QByteArray archive = *Files::Read(folder.filePath(u"out.zip"_s));
+
+    // The entry's size stands in its local header and in the central directory, in the order of the entries.
+    for (const auto& [signature, sizeOffset] : {std::pair{"PK\3\4", 22}, {"PK\1\2", 24}}) {
+        qsizetype at = 0;
+        for (const ZeroEntry& entry : entries) {
+            at = archive.indexOf(signature, at);
+            qToLittleEndian(entry.statedSize, archive.data() + at + sizeOffset);
+            at += 4;
+        }
+    }
+    return archive;
+}
 
 class Content : public testing::Test {
 protected:
@@ -70,6 +103,19 @@ TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
         EXPECT_THAT(CachedPackages(), IsEmpty());
     }
     EXPECT_EQ(store->Load(Oak), "oak");
+}
+
+TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
+{
+    const QString key = u"Content/wood/bomb.glb"_s;
+    const QByteArray bomb = ZerosStatedAs({{key, 16'000'000, 1000}});
+    backend.Put(u"packages/wood.zip"_s, bomb);
+    backend.Put(u"packages/"_s + ContentCatalogue::FileName,
+                ContentCatalogue({{.name = u"wood.zip"_s, .size = bomb.size(), .sha256 = Sha256(bomb), .keys = {key}}})
+                    .ToJson());
+    Restart();
+    EXPECT_EQ(store->Load(key), std::nullopt);
+    EXPECT_THAT(CachedPackages(), IsEmpty());
 }
 
 TEST_F(Content, APackageThatIsOutdatedOrDamagedInTheCacheIsReplaced)
@@ -140,6 +186,48 @@ TEST_F(Content, AsynchronousLoadsShareADownloadDecodeElsewhereAndAlwaysCallBackL
 
     EXPECT_THAT(results, testing::UnorderedElementsAre("OAK", "", ""));
     EXPECT_EQ(backend.Exchanges(u".zip"_s).size(), 1U);
+}
+
+TEST(ZipArchive, NeverInflatesAnEntryPastItsStatedSizeOrTheBounds)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"a.zip"_s);
+    constexpr auto Most = quint32(ZipArchive::MaximumEntryBytes);
+    struct Case {
+        const char* name;
+        std::vector<ZeroEntry> entries;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"Bomb", {{u"a"_s, 16'000'000, 1000}}, "a: inflates past its stated size"},
+        {"Short", {{u"a"_s, 1000, 2000}}, "a: ends short of its stated size"},
+        {"TooLarge", {{u"a"_s, 1000, Most + 1}}, "a: states 67108865 bytes, more than 67108864"},
+        {"TooLargeTogether", std::vector<ZeroEntry>(17, {u"a"_s, 1000, Most}),
+         "The package states more than 1073741824 bytes"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<ZeroEntry> entries = test.entries;
+        for (std::size_t index = 1; index < entries.size(); ++index)
+            entries[index].name += QString::number(index);
+        const QByteArray archive = ZerosStatedAs(entries);
+        Files::Write(path, archive);
+        try {
+            ZipArchive::Check(archive);
+            ADD_FAILURE() << "Passed the check";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.Message(), QString::fromLatin1(test.error));
+        }
+        if (entries.size() == 1) {
+            EXPECT_THROW(ZipArchive::Read(path, u"a"_s), Failure);
+        }
+    }
+
+    const QByteArray sound = ZerosStatedAs({{u"a"_s, 1000, 1000}, {u"b"_s, 0, 0}});
+    EXPECT_NO_THROW(ZipArchive::Check(sound));
+    Files::Write(path, sound);
+    EXPECT_EQ(ZipArchive::Read(path, u"a"_s), QByteArray(1000, '\0'));
+    EXPECT_THROW(ZipArchive::Check("not a zip"), Failure);
 }
 
 TEST(Packer, GivesTheSameBytesForTheSameFilesAndDropsPackagesThatAreGone)
