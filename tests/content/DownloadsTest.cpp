@@ -71,13 +71,21 @@ TEST_F(Downloads, GoOnWhenTheServerDiesWithinAPackageAndComesBack)
     EXPECT_EQ(rig->content.Load(u"Content/models/b/car.glb"_s), "car b");
 }
 
-TEST_F(Downloads, APackageWithTheWrongDigestIsFetchedAgain)
+TEST_F(Downloads, APackageWithTheWrongDigestWaitsWhileTheOthersGoOn)
 {
     backend.Inject(u"models_a"_s, Fault::Corrupt(), 1);
     Check();
-    ASSERT_TRUE(Emits(finished));
+    ASSERT_TRUE(Emits(failed));
+    ASSERT_TRUE(rig->time.StepUntil([&] { return failed.size() == 2; }, 30)) << "The queue comes to a stand";
+    EXPECT_EQ(backend.Exchanges(u"models_b"_s).size(), 1U);
+    EXPECT_TRUE(rig->downloads.IsHeldUp());
+    EXPECT_EQ(rig->content.Load(u"Content/models/a/car.glb"_s), std::nullopt);
+    EXPECT_EQ(backend.Exchanges(u"models_a"_s).size(), 1U);
 
-    EXPECT_EQ(failed.size(), 1);
+    started.clear();
+    ASSERT_TRUE(rig->time.StepUntil([&] { return !finished.isEmpty(); }, 60));
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(failed.size(), 2);
     EXPECT_EQ(backend.Exchanges(u"models_a"_s).size(), 2U);
     EXPECT_EQ(rig->content.Load(u"Content/models/a/car.glb"_s), "car a");
 }

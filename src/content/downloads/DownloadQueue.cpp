@@ -75,11 +75,14 @@ Routine DownloadQueue::DownloadPackages()
         co_await NextFrame{};
         if (!m_connectionAvailableToCdn || m_currentDownloads.empty() || ContentStore::Instance().IsUpdatingCatalogue())
             continue;
-        const auto next = std::ranges::find(m_currentDownloads, false, &DownloadTask::isDone);
-        if (next != m_currentDownloads.end())
+        const auto next = std::ranges::find_if(m_currentDownloads, &DownloadQueue::MayStart);
+        const bool started = next != m_currentDownloads.end();
+        if (started)
             co_await Download(*next);
         if (std::ranges::all_of(m_currentDownloads, &DownloadTask::isDone))
             FinishQueue();
+        else if (!started && !m_heldUp)
+            StandStill();
     }
 }
 
@@ -88,6 +91,8 @@ Routine DownloadQueue::Download(DownloadTask& task)
     Log::Info(u"Loading next: "_s + task.AssetKey());
     task.operation = ContentStore::Instance().Download(task.resource);
     task.aborted = false;
+    if (std::exchange(m_heldUp, false))
+        emit OnDownloadsStarted();
     co_await Until([&] { return task.operation->IsDone(); });
 
     const auto operation = std::exchange(task.operation, nullptr);
@@ -96,9 +101,29 @@ Routine DownloadQueue::Download(DownloadTask& task)
         co_return;
     task.aborted = true;
     m_connectionAvailableToCdn = false;
+    m_heldUp = true;
     emit OnDownloadError();
     Log::Warning(u"Failed to download "_s + task.Url());
     Log::Info(operation->Error());
+}
+
+void DownloadQueue::StandStill()
+{
+    m_heldUp = true;
+    Log::Warning(u"The download queue waits for the packages that are held back"_s);
+    emit OnDownloadError();
+}
+
+bool DownloadQueue::WaitsToRetry() const
+{
+    return std::ranges::any_of(m_currentDownloads, [](const DownloadTask& task) {
+        return !task.isDone && ContentStore::Instance().IsHeldBack(task.resource);
+    });
+}
+
+bool DownloadQueue::MayStart(const DownloadTask& task)
+{
+    return !task.isDone && !ContentStore::Instance().IsHeldBack(task.resource);
 }
 
 void DownloadQueue::FinishQueue()
@@ -171,8 +196,11 @@ void DownloadQueue::OnConnectionEstablished()
 
     m_connectionAvailableToCdn = true;
     Log::Info(u"Re-established connection to backend"_s);
-    if (m_downloadSizeLeft > 0)
+    // What is held back keeps the indicators on the error until it begins again.
+    if (m_downloadSizeLeft > 0 && std::ranges::any_of(m_currentDownloads, &DownloadQueue::MayStart)) {
+        m_heldUp = false;
         emit OnDownloadsStarted();
+    }
 }
 
 void DownloadQueue::SimulateDownloads()

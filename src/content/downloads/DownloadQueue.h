@@ -10,7 +10,8 @@
 namespace Helvard::Content {
 
 /// The download half of `AssetDownloadManager`. It fetches packages one at a time, and only while the content host
-/// answers. After a failure it pings the host until that is back, then fetches the same package again.
+/// answers. After a failure it pings the host until that is back, then fetches the same package again, unless the
+/// content store holds that package back for a while: then it goes on with the others, and waits for it at the end.
 ///
 /// A batch lasts from the first task added to an empty queue until every task is done. Sizes are megabytes.
 class DownloadQueue : public Controller {
@@ -26,9 +27,15 @@ public:
     float TotalDownloadSize() const { return m_totalDownloadSize; }
     float DownloadSizeLeft() const { return m_downloadSizeLeft; }
     float DownloadSizeCompleted() const { return m_totalDownloadSize - m_downloadSizeLeft; }
-    /// In megabytes a second, over one-second samples of which the newer weigh more.
-    float AverageSpeed() const { return m_averageSpeed; }
+    /// In megabytes a second, over one-second samples of which the newer weigh more. 0 from a failed download until
+    /// the next one begins, as there is no time left to tell.
+    float AverageSpeed() const { return m_heldUp ? 0 : m_averageSpeed; }
     bool ConnectionAvailableToCDN() const { return m_connectionAvailableToCdn; }
+    /// While the content host does not answer, from a failed download until the next one begins, and while all that
+    /// is left is held back.
+    bool IsHeldUp() const { return m_heldUp || !m_connectionAvailableToCdn; }
+    /// Whether something is left that the content store holds back, as it came as something else.
+    bool WaitsToRetry() const;
     /// The seconds that the last batch took. Not kept in `Production`.
     float LastDownloadTime() const { return m_lastDownloadTime; }
 
@@ -44,9 +51,10 @@ public:
     void SimulateConnectionError();
 
 signals:
-    /// A batch has begun, or goes on after an error.
+    /// A batch has begun, or a download begins after an error.
     void OnDownloadsStarted();
     void OnDownloadsFinished();
+    /// A download has failed, or the batch stands still because all that is left is held back.
     void OnDownloadError();
 
 protected:
@@ -59,6 +67,9 @@ protected:
 private:
     Routine DownloadPackages();
     Routine Download(DownloadTask& task);
+    static bool MayStart(const DownloadTask& task);
+    /// All that is left is held back.
+    void StandStill();
     void FinishQueue();
     void OnBatchFinished(double queuedAt);
     Routine UpdateSizeLeft();
@@ -76,6 +87,7 @@ private:
     float m_lastDownloadTime = 0;
     bool m_cacheUpToDate = false;
     bool m_connectionAvailableToCdn = false;
+    bool m_heldUp = false;
     bool m_testing = false;
     RoutineHandle m_downloading;
     RoutineHandle m_simulation;

@@ -148,6 +148,12 @@ std::shared_ptr<const PackageDownload> ContentStore::Download(const ContentLocat
     return entry ? m_source->Download(*entry) : std::make_shared<PackageDownload>(QString());
 }
 
+bool ContentStore::IsHeldBack(const ContentLocation& package)
+{
+    const PackageEntry* entry = m_source->Catalogue().Named(package.primaryKey);
+    return entry && m_source->IsHeldBack(*entry);
+}
+
 bool ContentStore::Fetch(const QString& key)
 {
     return AwaitReader(key, ++m_lastOperation) != nullptr;

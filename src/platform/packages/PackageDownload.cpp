@@ -15,6 +15,13 @@ constexpr double StallSeconds = 20;
 
 PackageDownload::PackageDownload(QString cachePath) : m_cachePath(std::move(cachePath)) {}
 
+std::shared_ptr<PackageDownload> PackageDownload::Refused(const QString& error)
+{
+    auto refused = std::make_shared<PackageDownload>(QString());
+    refused->m_error = error;
+    return refused;
+}
+
 PackageDownload::PackageDownload(QString cachePath, const PackageEntry& package, const QString& url)
     : m_cachePath(std::move(cachePath)), m_size(package.size), m_sha256(package.sha256),
       m_error(u"The package was not stored"_s),
@@ -53,23 +60,28 @@ void PackageDownload::Wait()
 void PackageDownload::StartStoring()
 {
     if (!m_storing)
-        m_storing.emplace([this] { m_error = Store(m_request->Response()); });
+        m_storing.emplace([this] { Store(m_request->Response()); });
 }
 
-QString PackageDownload::Store(const HttpResponse& response) const
+void PackageDownload::Store(const HttpResponse& response)
 {
-    if (response.isTooLarge)
-        return u"The download is longer than the package that the catalogue names"_s;
-    if (response.Failed())
-        return u"The download failed: "_s + response.error;
-    if (response.body.size() != m_size || Sha256(response.body) != m_sha256)
-        return u"The download is not the package that the catalogue names"_s;
-    try {
-        ZipArchive::Check(response.body);
-    } catch (const Failure& failure) {
-        return u"The package is not sound: "_s + failure.Message();
-    }
-    return Files::Write(m_cachePath, response.body) ? QString() : u"The package could not be written"_s;
+    m_error = [&]() -> QString {
+        if (response.isTooLarge)
+            return u"The download is longer than the package that the catalogue names"_s;
+        if (response.Failed())
+            return u"The download failed: "_s + response.error;
+        if (response.body.size() != m_size || Sha256(response.body) != m_sha256)
+            return u"The download is not the package that the catalogue names"_s;
+        try {
+            ZipArchive::Check(response.body);
+        } catch (const Failure& failure) {
+            return u"The package is not sound: "_s + failure.Message();
+        }
+        return {};
+    }();
+    m_wasNotThePackage = !m_error.isEmpty() && (response.isTooLarge || !response.Failed());
+    if (m_error.isEmpty() && !Files::Write(m_cachePath, response.body))
+        m_error = u"The package could not be written"_s;
 }
 
 void PackageDownload::Finish()

@@ -15,6 +15,8 @@ class PackageDownload {
 public:
     /// One that has succeeded already: the package is at `cachePath`.
     explicit PackageDownload(QString cachePath);
+    /// One that has failed already, for `error`.
+    static std::shared_ptr<PackageDownload> Refused(const QString& error);
     /// Starts at once.
     PackageDownload(QString cachePath, const PackageEntry& package, const QString& url);
 
@@ -24,6 +26,9 @@ public:
     float Progress() const;
     /// Why it failed, once it is done.
     QString Error() const { return IsDone() ? m_error : QString(); }
+    /// It failed, once it is done, because an answer came that is not the package, or not a sound one: fetching it
+    /// again at once would most likely bring the same.
+    bool WasNotThePackage() const { return IsDone() && m_wasNotThePackage; }
     const QString& CachePath() const { return m_cachePath; }
 
     /// Moves it on without blocking.
@@ -33,15 +38,16 @@ public:
 
 private:
     void StartStoring();
-    /// Gives the error, if there is one.
-    QString Store(const HttpResponse& response) const;
+    /// Sets the error, if there is one.
+    void Store(const HttpResponse& response);
     void Finish();
 
     QString m_cachePath;
     qint64 m_size = 0;
     QString m_sha256;
-    /// Belongs to the worker while that runs.
+    /// These two belong to the worker while that runs.
     QString m_error;
+    bool m_wasNotThePackage = false;
     std::unique_ptr<HttpRequest> m_request;
     std::optional<WaitForThreadedTask> m_storing;
 };

@@ -1,11 +1,14 @@
 #include "platform/packages/PackageSource.h"
 
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 
 #include <QDir>
 #include <QSet>
+
+#include <cmath>
 
 namespace Helvard::Packages {
 namespace {
@@ -14,6 +17,9 @@ namespace {
 constexpr double CatalogueStallSeconds = 5;
 /// Tens of thousands of files.
 constexpr qint64 MaximumCatalogueBytes = 16 << 20;
+/// After the first time that a package comes as something else. Each further time doubles it.
+constexpr double FirstHoldBackSeconds = 60;
+constexpr double LongestHoldBackSeconds = 3600;
 constexpr int NotModified = 304;
 
 /// Which version of whose catalogue is saved.
@@ -89,16 +95,28 @@ bool PackageSource::IsCached(const PackageEntry& package) const
     return QFileInfo(PathOf(package)).size() == package.size;
 }
 
+bool PackageSource::IsHeldBack(const PackageEntry& package)
+{
+    SettleIfEnded(package.sha256);
+    const auto refusals = m_refusals.constFind(package.sha256);
+    return refusals != m_refusals.cend() && FrameLoop::Instance().RealTime() < refusals->heldBackUntil;
+}
+
 std::shared_ptr<PackageDownload> PackageSource::Download(const PackageEntry& package)
 {
-    if (auto running = m_downloads.value(package.sha256); running && !running->IsDone())
-        return running;
+    SettleIfEnded(package.sha256);
+    if (const Running running = m_downloads.value(package.sha256); running.download)
+        return running.download;
     if (IsCached(package))
         return std::make_shared<PackageDownload>(PathOf(package));
+    if (IsHeldBack(package))
+        return PackageDownload::Refused(u"Not fetched again yet, as the last download was not the package"_s);
 
     const ContentLocation location = LocationOf(package);
     const QString url = locationRewrite ? locationRewrite(location) : location.internalAddress;
-    return m_downloads[package.sha256] = std::make_shared<PackageDownload>(PathOf(package), package, url);
+    auto download = std::make_shared<PackageDownload>(PathOf(package), package, url);
+    m_downloads.insert(package.sha256, {package.name, download});
+    return download;
 }
 
 bool PackageSource::DeletePackagesNotIn(const ContentCatalogue& kept) const
@@ -119,9 +137,38 @@ void PackageSource::Poll()
 {
     if (m_catalogueRequest && m_catalogueRequest->IsDone())
         FinishCatalogueUpdate();
-    for (const auto& download : std::as_const(m_downloads))
-        download->Poll();
-    m_downloads.removeIf([](const auto& entry) { return entry.value()->IsDone(); });
+    for (const Running& running : std::as_const(m_downloads))
+        running.download->Poll();
+    m_downloads.removeIf([this](const auto& entry) {
+        if (!entry.value().download->IsDone())
+            return false;
+        Settle(entry.key(), entry.value());
+        return true;
+    });
+}
+
+void PackageSource::SettleIfEnded(const QString& digest)
+{
+    if (const auto running = m_downloads.constFind(digest);
+        running != m_downloads.cend() && running->download->IsDone()) {
+        Settle(digest, *running);
+        m_downloads.erase(running);
+    }
+}
+
+void PackageSource::Settle(const QString& digest, const Running& running)
+{
+    if (running.download->Succeeded()) {
+        m_refusals.remove(digest);
+    } else if (running.download->WasNotThePackage()) {
+        Refusals& refusals = m_refusals[digest];
+        const double pause = std::min(LongestHoldBackSeconds, std::ldexp(FirstHoldBackSeconds, refusals.count++));
+        refusals.heldBackUntil = FrameLoop::Instance().RealTime() + pause;
+        Log::Error(
+            u"The download of %1 was not the package, which is not fetched again for %2 s: %3"_s.arg(running.name)
+                .arg(pause)
+                .arg(running.download->Error()));
+    }
 }
 
 QString PackageSource::CataloguePath() const

@@ -28,6 +28,9 @@ public:
 
     ContentLocation LocationOf(const PackageEntry& package) const;
     bool IsCached(const PackageEntry& package) const;
+    /// A package that came as something else is not fetched again for a while, which doubles each time.
+    bool IsHeldBack(const PackageEntry& package);
+    /// Held back, it fails at once.
     std::shared_ptr<PackageDownload> Download(const PackageEntry& package);
     /// Deletes the cached packages that `kept` does not list. False when one of them stays.
     bool DeletePackagesNotIn(const ContentCatalogue& kept) const;
@@ -39,7 +42,21 @@ public:
     std::function<QString(const ContentLocation&)> locationRewrite;
 
 private:
+    struct Running {
+        QString name;
+        std::shared_ptr<PackageDownload> download;
+    };
+    /// Of a package that came as something else, in this run.
+    struct Refusals {
+        int count = 0;
+        /// On the frame loop's real-time clock.
+        double heldBackUntil = 0;
+    };
+
     void FinishCatalogueUpdate();
+    /// Once the download has ended.
+    void Settle(const QString& digest, const Running& running);
+    void SettleIfEnded(const QString& digest);
     QString CataloguePath() const;
     QString TagPath() const;
     QString PathOf(const PackageEntry& package) const;
@@ -49,8 +66,10 @@ private:
     ContentCatalogue m_catalogue;
     std::unique_ptr<HttpRequest> m_catalogueRequest;
     bool m_updateFailed = false;
-    /// Those under way, by digest.
-    QHash<QString, std::shared_ptr<PackageDownload>> m_downloads;
+    /// Those under way, or ended and not yet settled, by digest.
+    QHash<QString, Running> m_downloads;
+    /// By digest.
+    QHash<QString, Refusals> m_refusals;
 };
 
 } // namespace Helvard::Packages

@@ -3,6 +3,7 @@
 #include "pack/Packer.h"
 #include "platform/core/Guard.h"
 #include "platform/io/Files.h"
+#include "platform/packages/PackageDownload.h"
 #include "platform/packages/ZipArchive.h"
 #include "support/TestBackend.h"
 #include "support/TestPlatform.h"
@@ -101,8 +102,35 @@ TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
         backend.Inject(u".zip"_s, fault, 1);
         EXPECT_EQ(store->Load(Oak), std::nullopt);
         EXPECT_THAT(CachedPackages(), IsEmpty());
+        // A new run has forgotten the pause after a package that came as something else.
+        Restart();
     }
     EXPECT_EQ(store->Load(Oak), "oak");
+}
+
+TEST_F(Content, APackageThatCameAsSomethingElseIsHeldBackForAPauseThatDoubles)
+{
+    const auto fetches = [&] { return backend.Exchanges(u"wood.zip"_s).size(); };
+    const auto wood = [&] { return store->Locate({Oak}).at(0).dependencies.at(0); };
+    backend.Inject(u"wood.zip"_s, Fault::Corrupt());
+    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    EXPECT_EQ(store->Load(Ash), std::nullopt);
+    EXPECT_FALSE(store->Download(wood())->Succeeded());
+    EXPECT_TRUE(store->IsHeldBack(wood()));
+    EXPECT_EQ(store->Load(u"Content/steel/f.txt"_s), "steel");
+    EXPECT_EQ(fetches(), 1U);
+
+    platform.time.Advance(61);
+    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    EXPECT_EQ(fetches(), 2U);
+    platform.time.Advance(61);
+    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    EXPECT_EQ(fetches(), 2U) << "The second pause is twice as long";
+    backend.ClearFaults();
+    platform.time.Advance(60);
+    EXPECT_EQ(store->Load(Oak), "oak");
+    EXPECT_FALSE(store->IsHeldBack(wood()));
+    EXPECT_EQ(fetches(), 3U);
 }
 
 TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
@@ -116,6 +144,7 @@ TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
     Restart();
     EXPECT_EQ(store->Load(key), std::nullopt);
     EXPECT_THAT(CachedPackages(), IsEmpty());
+    EXPECT_TRUE(store->IsHeldBack(store->Locate({key}).at(0).dependencies.at(0)));
 }
 
 TEST_F(Content, APackageThatIsOutdatedOrDamagedInTheCacheIsReplaced)

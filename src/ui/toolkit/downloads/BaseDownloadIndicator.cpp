@@ -30,6 +30,11 @@ float BaseDownloadIndicator::CurrentProgress()
     return downloads.TotalDownloadSize() > 0 ? downloads.DownloadSizeCompleted() / downloads.TotalDownloadSize() : 0;
 }
 
+bool BaseDownloadIndicator::WaitsToRetry()
+{
+    return AssetDownloadManager::Instance().WaitsToRetry();
+}
+
 void BaseDownloadIndicator::Initialize()
 {
     const AssetDownloadManager* downloads = &AssetDownloadManager::Instance();
@@ -77,10 +82,12 @@ void BaseDownloadIndicator::OnDownloadError()
 
 BaseDownloadIndicator::MessageMode BaseDownloadIndicator::ModeOnShow() const
 {
-    if (AssetDownloadManager::Instance().DownloadSizeLeft() <= 0)
+    const AssetDownloadManager& downloads = AssetDownloadManager::Instance();
+    if (downloads.DownloadSizeLeft() <= 0)
         return MessageMode::Finished;
     // The packages come from the content host, which may answer while the back end does not, and the other way round.
-    return AssetDownloadManager::Instance().ConnectionAvailableToCDN() ? MessageMode::Downloading : MessageMode::Error;
+    const bool goesOn = downloads.ConnectionAvailableToCDN() && !downloads.IsHeldUp();
+    return goesOn ? MessageMode::Downloading : MessageMode::Error;
 }
 
 Routine BaseDownloadIndicator::DownloadProgressUpdateRoutine()

@@ -15,6 +15,8 @@ class BaseDownloadIndicator : public Widget {
     Q_PROPERTY(QQmlListProperty<QQuickItem> errorElements READ ErrorElements CONSTANT)
     Q_PROPERTY(QQmlListProperty<QQuickItem> successElements READ SuccessElements CONSTANT)
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY modeChanged)
+    /// The error is content that came as something else, rather than the connection.
+    Q_PROPERTY(bool waitsToRetry READ WaitsToRetry NOTIFY modeChanged)
 
 public:
     enum class MessageMode { Downloading = 0, Finished = 1, Error = 2, Hidden = 3 };
@@ -53,6 +55,7 @@ private:
     QQmlListProperty<QQuickItem> ErrorElements() { return {this, &m_errorElements}; }
     QQmlListProperty<QQuickItem> SuccessElements() { return {this, &m_successElements}; }
     bool IsHidden() const { return m_mode == MessageMode::Hidden; }
+    static bool WaitsToRetry();
 
     QList<QQuickItem*> m_progressElements;
     QList<QQuickItem*> m_errorElements;

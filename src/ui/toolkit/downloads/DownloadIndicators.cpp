@@ -17,7 +17,7 @@ bool HasTotal()
 Indicator::MessageMode ModeOfContentHost(bool anythingLeft)
 {
     using enum Indicator::MessageMode;
-    return !anythingLeft ? Hidden : AssetDownloadManager::Instance().ConnectionAvailableToCDN() ? Downloading : Error;
+    return !anythingLeft ? Hidden : AssetDownloadManager::Instance().IsHeldUp() ? Error : Downloading;
 }
 
 Routine RefreshFill(DownloadIndicatorFill* fill)
