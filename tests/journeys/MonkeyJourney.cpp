@@ -57,7 +57,10 @@ protected:
         else if (roll < 98)
             OpenSomeLink();
         else
-            backend.Inject({}, OneOf(std::vector{Fault::Fail(500), Fault::CutShort(), Fault::Replace("<html>")}), 2);
+            backend.Inject({},
+                           OneOf(std::vector{Fault::Fail(500), Fault::CutShort(), Fault::Replace("<html>"),
+                                             Fault::Oversize(200'000'000)}),
+                           2);
     }
 
     /// With the back end sound again, the back key and the obvious controls lead home, where nothing is left on top.
