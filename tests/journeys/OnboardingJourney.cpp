@@ -64,6 +64,27 @@ TEST_F(OnboardingJourney, EachStepNeedsAnAnswerAndTheBackKeyRetracesThem)
     EXPECT_FALSE(UI::Window::Instance().isVisible());
 }
 
+TEST_F(OnboardingJourney, TheWaitAfterTheLegalTermsShowsOneLoadingBar)
+{
+    Start();
+    WaitForState(OnboardingMarineMode);
+    ui.Tap(u"buildingsButton"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"role-architect button"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"region-EU button"_s);
+    ui.Tap(u"Austria Button"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"acceptTerms"_s);
+    ui.Tap(u"nextButton"_s);
+    ASSERT_EQ(CurrentState(), Splash);
+    // The splash screen and the products' reload both tell that the app is busy: only one of them is drawn.
+    EXPECT_EQ(ui.FindAll(u"loadingBar"_s).size(), 1U);
+    WaitForState(Home);
+    EXPECT_FALSE(ui.Shows(u"loadingBar"_s));
+}
+
 TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)
 {
     Start();
@@ -89,6 +110,7 @@ TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)
     ui.Tap(u"acceptTerms"_s);
     Snap(u"onboarding-6-legal"_s);
     ui.Tap(u"nextButton"_s);
+    Snap(u"onboarding-7-loading"_s);
     WaitForState(Home);
 }
 

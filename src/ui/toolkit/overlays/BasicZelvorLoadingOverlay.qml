@@ -3,14 +3,22 @@ import Helvard.Toolkit
 
 // Blocks the screen during a short wait of unknown length.
 Item {
+    id: overlay
+
+    // Without it, the overlay still blocks the screen, unseen.
+    property bool drawn: true
+
     anchors.fill: parent
 
-    Scrim {}
+    Scrim {
+        opacity: overlay.drawn ? 1 : 0
+    }
     Rectangle {
         anchors.centerIn: parent
         color: Theme.surface
         height: column.height + 2 * 28
         radius: Theme.sheetRadius
+        visible: overlay.drawn
         width: 240
 
         Column {

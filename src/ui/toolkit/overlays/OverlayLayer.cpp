@@ -1,5 +1,6 @@
 #include "ui/toolkit/overlays/OverlayLayer.h"
 
+#include "app/AppController.h"
 #include "app/services/OverlayController.h"
 #include "app/services/TransitionController.h"
 
@@ -19,6 +20,18 @@ void OverlayLayer::OnCreate()
 
     Connect(&TransitionController::Instance(), &TransitionController::FadeColorChanged, this,
             [this](const QColor& color) { setProperty("fadeColor", color); });
+    // The start-up enters the splash screen without announcing it, so the overlay's own showing is asked too.
+    Connect(&overlays, &OverlayController::OnOverlayToggled, this, &OverlayLayer::FollowSplash);
+    Connect(&AppController::Instance(), &AppController::OnStateChange, this, &OverlayLayer::FollowSplash);
+}
+
+void OverlayLayer::FollowSplash()
+{
+    const bool shown = AppController::Instance().IsEnabledState(States::StateType::Splash);
+    if (shown == m_overSplash)
+        return;
+    m_overSplash = shown;
+    emit overSplashChanged();
 }
 
 void OverlayLayer::CloseDownloadOverlay() const

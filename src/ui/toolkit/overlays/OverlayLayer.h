@@ -15,6 +15,8 @@ class OverlayLayer : public Widget {
     Q_PROPERTY(QQuickItem* genericLoadingOverlay MEMBER m_genericLoadingOverlay)
     Q_PROPERTY(QQuickItem* genericOkayPrompt MEMBER m_genericOkayPrompt)
     Q_PROPERTY(QColor fadeColor MEMBER m_fadeColor NOTIFY fadeColorChanged)
+    /// The splash screen is shown, and already tells the user to wait.
+    Q_PROPERTY(bool overSplash MEMBER m_overSplash NOTIFY overSplashChanged)
 
 public:
     Q_INVOKABLE void CloseDownloadOverlay() const;
@@ -22,16 +24,20 @@ public:
 
 signals:
     void fadeColorChanged();
+    void overSplashChanged();
 
 protected:
     void OnCreate() override;
 
 private:
+    void FollowSplash();
+
     QQuickItem* m_downloadOverlay = nullptr;
     QQuickItem* m_designViewTransitionOverlay = nullptr;
     QQuickItem* m_genericLoadingOverlay = nullptr;
     QQuickItem* m_genericOkayPrompt = nullptr;
     QColor m_fadeColor{0, 0, 0, 0};
+    bool m_overSplash = false;
 };
 
 } // namespace Helvard::UI

@@ -24,9 +24,11 @@ OverlayLayerBase {
         objectName: "designViewTransitionOverlay"
         visible: false
     }
+    // Over the splash screen it would only draw a second loading bar.
     BasicZelvorLoadingOverlay {
         id: loading
 
+        drawn: !overlays.overSplash
         objectName: "genericLoadingOverlay"
         visible: false
     }

@@ -11,6 +11,7 @@ ZelvorBarAnimationBase {
     frameCount: 36
     implicitHeight: 3
     implicitWidth: 120
+    objectName: "loadingBar"
 
     Rectangle {
         anchors.fill: parent
