@@ -85,6 +85,30 @@ TEST_F(OnboardingJourney, TheWaitAfterTheLegalTermsShowsOneLoadingBar)
     EXPECT_FALSE(ui.Shows(u"loadingBar"_s));
 }
 
+TEST_F(OnboardingJourney, TheMapOfAsiaShowsItsLargestCountries)
+{
+    Start();
+    WaitForState(OnboardingMarineMode);
+    ui.Tap(u"buildingsButton"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"role-architect button"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"region-AS-OC button"_s);
+    ui.Settle();
+
+    const QQuickItem& map = ui.Find(u"worldMap"_s);
+    const QQuickItem& window = ui.Find(u"mapWindow"_s);
+    const QRectF shown = window.mapRectToScene(QRectF(0, 0, window.width(), window.height()));
+    // Where the capitals lie on the drawing, which is 576 by 276.
+    for (const auto& [city, place] :
+         {std::pair{"Beijing", QPointF(460, 80)}, {"Tokyo", {498, 90}}, {"Delhi", {397, 102}}}) {
+        const QPointF onScreen = map.mapToScene({place.x() / 576 * map.width(), place.y() / 276 * map.height()});
+        EXPECT_TRUE(shown.contains(onScreen)) << city << " is drawn at y " << onScreen.y() << ", the map shows "
+                                              << shown.top() << " to " << shown.bottom();
+    }
+}
+
 TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)
 {
     Start();
@@ -103,6 +127,9 @@ TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)
     Snap(u"onboarding-3-role"_s);
     ui.Tap(u"nextButton"_s);
     Snap(u"onboarding-4-region"_s);
+    ui.Tap(u"region-AS-OC button"_s);
+    Snap(u"onboarding-5-country-asia"_s);
+    ui.Tap(u"backButton"_s);
     ui.Tap(u"region-EU button"_s);
     ui.Tap(u"Austria Button"_s);
     Snap(u"onboarding-5-country"_s);

@@ -21,6 +21,7 @@ MapContainerBase {
         anchors.fill: parent
         anchors.margins: Theme.halfGap
         clip: true
+        objectName: "mapWindow"
 
         Icon {
             anchors.centerIn: parent
@@ -29,6 +30,7 @@ MapContainerBase {
             color: Theme.accent
             height: Math.round(width * 69 / 144)
             name: ":/packaged/drawings/world.svg"
+            objectName: "worldMap"
             opacity: 0.7
             width: Math.round(container.mapWidth * container.mapZoom)
         }
