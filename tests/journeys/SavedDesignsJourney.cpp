@@ -386,6 +386,38 @@ TEST_F(SavedDesignsJourney, ALinkThatCouldNotBeMadeIsNeverCalledReady)
     }
 }
 
+TEST_F(SavedDesignsJourney, TheCollectionLinesUpWithTheOtherScreensAndShowsWhereEachDesignIs)
+{
+    options.windowSize = UI::Window::TabletSize;
+    StartWithCar();
+    // The stereo viewer is not offered on a tablet: what is left of the row is centred.
+    ASSERT_FALSE(ui.Shows(u"designView/vrButton"_s));
+    const QRectF ar = ui.Find(u"designView/arButton"_s).mapRectToScene({{}, ui.Find(u"designView/arButton"_s).size()});
+    const QQuickItem& editButton = ui.Find(u"designView/editButton"_s);
+    const QRectF edit = editButton.mapRectToScene({{}, editButton.size()});
+    EXPECT_NEAR((ar.left() + edit.right()) / 2, UI::Window::TabletSize.width() / 2.0, 1);
+
+    OpenDesignPage(ui);
+    const qreal pageLeft = ui.Find(u"designPage/sharePictures"_s).mapToScene({}).x();
+    ui.Tap(u"designPage/saveButton"_s);
+    FillIn(ui, u"nameField"_s, u"Lobby"_s);
+    FillIn(ui, u"projectField"_s, u"Harbour Offices"_s);
+    FillIn(ui, u"collectionField"_s, u"Harbour"_s);
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.WaitFor(u"collectionView"_s);
+
+    EXPECT_NEAR(ui.Find(u"Harbour container"_s).mapToScene({}).x(), pageLeft, 1);
+
+    for (const QSize size : {UI::Window::TabletSize, UI::Window::PhoneSize}) {
+        options.windowSize = size;
+        Restart();
+        ui.Tap(u"savedDesignsButton"_s);
+        const QQuickItem& place = ui.Find(u"Lobby button/placeText"_s);
+        EXPECT_EQ(place.property("text").toString(), u"Harbour Offices · Finland"_s);
+        EXPECT_FALSE(place.property("truncated").toBool()) << size.width();
+    }
+}
+
 class DesignTour : public SavedDesignsJourney {};
 
 TEST_F(DesignTour, FromTheCarToTheCollection)
@@ -435,6 +467,7 @@ TEST_F(DesignTour, FromTheCarToTheCollection)
 
     ui.Tap(u"designPage/saveButton"_s);
     FillIn(ui, u"nameField"_s, u"Lobby"_s);
+    FillIn(ui, u"projectField"_s, u"Harbour Offices"_s);
     FillIn(ui, u"collectionField"_s, u"Harbour offices"_s);
     Snap(u"save-form"_s);
     ui.Tap(u"saveForm/saveButton"_s);

@@ -46,6 +46,7 @@ DesignViewBase {
             onClicked: view.ShareButtonPressed()
         }
     }
+    // The buttons that a device does not offer leave no gap: those that are left are centred together.
     Row {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.wideMargin
@@ -53,6 +54,23 @@ DesignViewBase {
         spacing: Theme.margin
         visible: !view.covered
 
+        Item {
+            height: Theme.buttonHeight
+            visible: !view.inAr
+            width: height
+
+            IconButton {
+                id: ar
+
+                anchors.fill: parent
+                floating: true
+                icon: "badge-ar"
+                objectName: "arButton"
+                text: qsTrId("ui-ar-open")
+
+                onClicked: toAr.SetState()
+            }
+        }
         PrimaryButton {
             id: edit
 
@@ -63,39 +81,22 @@ DesignViewBase {
 
             onClicked: toEditPanel.SetState()
         }
-    }
-    Item {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.wideMargin
-        anchors.horizontalCenter: parent.horizontalCenter
-        height: Theme.buttonHeight
-        visible: !view.covered && !view.inAr
-        width: edit.width + 2 * (height + Theme.margin)
-
-        IconButton {
-            id: ar
-
-            floating: true
-            height: parent.height
-            icon: "badge-ar"
-            objectName: "arButton"
-            text: qsTrId("ui-ar-open")
+        Item {
+            height: Theme.buttonHeight
+            visible: !view.inAr && vr.active
             width: height
 
-            onClicked: toAr.SetState()
-        }
-        IconButton {
-            id: vr
+            IconButton {
+                id: vr
 
-            anchors.right: parent.right
-            floating: true
-            height: parent.height
-            icon: "badge-vr"
-            objectName: "vrButton"
-            text: qsTrId("ui-vr-open")
-            width: height
+                anchors.fill: parent
+                floating: true
+                icon: "badge-vr"
+                objectName: "vrButton"
+                text: qsTrId("ui-vr-open")
 
-            onClicked: toVr.SetState()
+                onClicked: toVr.SetState()
+            }
         }
     }
     LeaveDesignViewPrompt {

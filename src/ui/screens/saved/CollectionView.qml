@@ -27,7 +27,6 @@ CollectionViewBase {
 
         VerticalList {
             anchors.fill: parent
-            sideMargin: Theme.isTablet(width) ? Theme.wideMargin : Theme.margin
             spacing: Theme.margin
             topPadding: 0
             visible: !view.empty

@@ -10,7 +10,7 @@ SavedDesignContainerBase {
 
     Accessible.name: nameText
     Accessible.role: Accessible.Button
-    implicitHeight: texts.y + 72
+    implicitHeight: texts.y + texts.height + Theme.margin
     width: parent ? Math.floor((parent.width - (columns - 1) * 12) / columns) : 0
 
     CardFace {
@@ -49,16 +49,20 @@ SavedDesignContainerBase {
             wrapMode: Text.NoWrap
         }
         CaptionText {
+            id: product
+
             maximumLineCount: 1
             text: card.productText
             width: parent.width
             wrapMode: Text.NoWrap
         }
+        // Every card keeps room for two lines of it, so that the cards of a row are of one height.
         CaptionText {
-            maximumLineCount: 1
+            height: Math.max(implicitHeight, 2 * product.height)
+            maximumLineCount: 2
+            objectName: "placeText"
             text: card.locationText + (card.locationText && card.countryText ? " · " : "") + card.countryText
             width: parent.width
-            wrapMode: Text.NoWrap
         }
     }
 }
