@@ -295,6 +295,24 @@ TEST_F(ArJourney, ALinkAsksOnTheDesignScreenWithArSwitchedOff)
     EXPECT_EQ(CurrentDesign().baselineId, u"works");
 }
 
+TEST_F(ArJourney, EachButtonSaysWhatItDoesAndOneLeadsBackToTheCarOnScreen)
+{
+    EnterAr();
+    PlaceCar(Tabletop);
+    for (const QString& name : {u"Back to the 3D view"_s, u"Place again"_s, u"VR viewer"_s, u"Leave the design"_s,
+                                u"Turn the car"_s, u"Save"_s}) {
+        EXPECT_TRUE(ui.Shows(u"arView/"_s + name)) << name.toStdString();
+    }
+
+    ui.Tap(u"arView/Back to the 3D view"_s);
+    ExpectDesignScreen();
+    EXPECT_FALSE(ui.Shows(u"leavePrompt"_s));
+    ui.Tap(u"designView/arButton"_s);
+    ChooseMode(FullSize);
+    ui.Tap(u"arView/Leave the design"_s);
+    EXPECT_TRUE(ui.Shows(u"leavePrompt"_s));
+}
+
 class ArTour : public ArJourney {};
 
 TEST_F(ArTour, FromTheInstructionsToThePlacedCar)

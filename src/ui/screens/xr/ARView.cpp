@@ -61,7 +61,12 @@ void ARView::BackButtonPressed()
     if (m_savingPrompt->IsActive())
         m_savingPrompt->HidePrompt();
     else
-        XRController::Instance().SetState(StateType::XrDesign);
+        LeaveAr();
+}
+
+void ARView::LeaveAr()
+{
+    XRController::Instance().SetState(StateType::XrDesign);
 }
 
 void ARView::StartButtonPress()

@@ -35,6 +35,8 @@ public:
     /// Closes the prompt, or else goes back to the 3D view.
     void BackButtonPressed() override;
 
+    /// Back to the car on the screen, in the same design.
+    Q_INVOKABLE void LeaveAr();
     Q_INVOKABLE void StartButtonPress();
     Q_INVOKABLE void OnVrPress();
     Q_INVOKABLE void SharePressed();

@@ -72,26 +72,34 @@ ARViewBase {
             anchors.top: bar.bottom
             spacing: Theme.gap
 
-            IconButton {
-                floating: true
+            FloatingButton {
+                anchors.right: parent.right
+                icon: "badge-3d"
+                objectName: "leaveArButton"
+                text: qsTrId("ui-ar-leave")
+
+                onClicked: view.LeaveAr()
+            }
+            FloatingButton {
+                anchors.right: parent.right
                 icon: "aspect-ratio"
                 objectName: "modeButton"
-                text: qsTrId("ui-ar-place-again")
+                text: qsTrId("ui-ar-place-again-short")
 
                 onClicked: toModeChoice.SetState()
             }
-            IconButton {
+            FloatingButton {
                 id: vr
 
-                floating: true
+                anchors.right: parent.right
                 icon: "badge-vr"
                 objectName: "vrButton"
-                text: qsTrId("ui-vr-open")
+                text: qsTrId("ui-vr-open-short")
 
                 onClicked: view.OnVrPress()
             }
-            IconButton {
-                floating: true
+            FloatingButton {
+                anchors.right: parent.right
                 icon: "box-arrow-left"
                 objectName: "leaveButton"
                 text: qsTrId("ui-xr-leave-design")
@@ -99,14 +107,14 @@ ARViewBase {
                 onClicked: view.ShowSavingPrompt()
             }
         }
-        IconButton {
+        // Above the edit button, which the design screen puts in the middle of the bottom edge.
+        FloatingButton {
             id: rotate
 
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.wideMargin + (Theme.buttonHeight - height) / 2
+            anchors.bottomMargin: Theme.wideMargin + Theme.buttonHeight + Theme.margin
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
-            floating: true
             icon: "arrow-counterclockwise"
             objectName: "rotateButton"
             text: qsTrId("ui-ar-rotate")
