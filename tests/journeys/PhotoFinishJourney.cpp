@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 #include <gmock/gmock.h>
 
 namespace Helvard::Testing {
@@ -263,6 +264,25 @@ TEST_F(PhotoFinish, WithoutACameraOrAPictureTheUserIsToldAndCanGoOn)
     EXPECT_EQ(FloorFinish(), id);
     const QImage stored(Controllers::DataPaths::CustomTextureDirectory() + u"/%1.png"_s.arg(id));
     EXPECT_EQ(std::max(stored.width(), stored.height()), 2048);
+}
+
+TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolder)
+{
+    const QDir home(temporary.filePath(u"home"_s));
+    ASSERT_TRUE(QDir().mkpath(home.filePath(u"Photos"_s)));
+    ASSERT_TRUE(Quarters().save(home.filePath(u"Photos/"_s + Photo), "PNG"));
+    ASSERT_TRUE(QDir(InGallery({})).removeRecursively());
+    const auto restoreHome = qScopeGuard([realHome = qgetenv("HOME")] { qputenv("HOME", realHome); });
+    qputenv("HOME", home.path().toUtf8());
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditFloor();
+    StartPhotoFinish();
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text").toString(), u"home"_s);
+    ui.Tap(u"gallery/Photos"_s);
+    ui.Tap(u"gallery/"_s + Photo);
+    ui.WaitFor(u"photoCrop"_s);
 }
 
 TEST_F(PhotoFinish, TheGalleryShowsPicturesNewestFirstAndLeadsIntoSubFoldersAndBackOut)

@@ -351,6 +351,33 @@ TEST_F(SavedDesignsJourney, TickedPicturesAreSavedToAFolderWithoutOverwriting)
     EXPECT_EQ(CurrentState(), StateType::LocalDesign);
 }
 
+TEST_F(SavedDesignsJourney, TheFolderForSharedPicturesIsTheUsersOwnWhereverTheLastOneWas)
+{
+    StartWithCar();
+    OpenDesignPage(ui);
+    ui.Tap(u"sharePictures"_s);
+    ui.Settle();
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    const auto folder = [&] { return ui.Find(u"shareSheet"_s).property("folder").toString(); };
+    EXPECT_EQ(folder(), home.path()) << "there is no pictures folder";
+    while (ui.Find(u"parentFolder"_s).property("available").toBool())
+        ui.Tap(u"parentFolder"_s);
+    ASSERT_EQ(folder(), u"/"_s);
+    ui.PressBack();
+    ui.Settle();
+
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    EXPECT_EQ(folder(), home.path());
+    ui.Tap(u"shareSheet/Work"_s);
+    ui.PressBack();
+    ui.Settle();
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    EXPECT_EQ(folder(), home.filePath(u"Work"_s)) << "a folder of the user's own is kept";
+}
+
 TEST_F(SavedDesignsJourney, ALinkOpensTheDesignOnAnotherInstallation)
 {
     StartWithCar();

@@ -6,10 +6,26 @@
 namespace Helvard::UI {
 namespace {
 
+QString PicturesFolder()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
 QString DefaultFolder()
 {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return QFileInfo(PicturesFolder()).isDir() ? PicturesFolder() : QDir::homePath();
+}
+
+bool IsWithin(const QString& folder, const QString& outer)
+{
+    return folder == outer || folder.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+/// The user may have walked up to the system's folders, which a new share should not open on.
+bool IsUsersOwn(const QString& folder)
+{
+    return QFileInfo(folder).isDir() && (IsWithin(folder, PicturesFolder()) ||
+                                         (!QDir(QDir::homePath()).isRoot() && IsWithin(folder, QDir::homePath())));
 }
 
 /// The file's name in `folder`, numbered when that is taken.
@@ -52,7 +68,7 @@ void ShareSheet::Open(const QString& title, const QStringList& files)
     for (const QString& file : files)
         m_pictures.append(QImage(file));
     emit picturesChanged();
-    SetFolder(QFileInfo(m_folder).isDir() ? m_folder : DefaultFolder());
+    SetFolder(IsUsersOwn(m_folder) ? m_folder : DefaultFolder());
     SetActive(true);
 }
 

@@ -25,7 +25,8 @@ public:
 
     explicit ShareSheet(QQuickItem* parent = nullptr);
 
-    /// Shows the image files. The folder is the one last shown, at first the user's pictures.
+    /// Shows the image files. The folder is the one last shown when that lies in the user's pictures or home folder,
+    /// otherwise the pictures folder, or the home folder when there is none.
     void Open(const QString& title, const QStringList& files);
     Q_INVOKABLE void Close();
 
