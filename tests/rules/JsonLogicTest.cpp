@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
 
@@ -159,6 +162,45 @@ TEST(JsonLogic, Lists)
         {R"([{"in": [2, ["1", "2"]]}, {"in": [null, ["a", ""]]}, {"in": ["b", ["a"]]}])", "[true, true, false]"},
         {R"([{"in": [true, [1]]}, {"in": ["D", {"var": "SIDES"}]}, {"in": [1, []]}])", "[true, true, false]"},
     });
+}
+
+TEST(JsonLogic, ChainsOfTextsAndConstantPartsAnswerAsWritten)
+{
+    const char* chain = R"({"if": [{"==": [{"var": "%1"}, "a"]}, 1, {"==": ["3", {"var": "%1"}]}, 2,
+        {"==": [{"var": "%1"}, "home"]}, 3, {"==": [{"var": "%1"}, "home"]}, 4, {"==": [{"var": "%1"}, "B"]}, 5%2]})";
+    const auto chainOf = [&](const char* variable, const char* otherwise) {
+        return QString::fromLatin1(chain).arg(QLatin1StringView(variable), QLatin1StringView(otherwise)).toStdString();
+    };
+    for (const auto& [variable, otherwise, answer] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"NAME", ", 6", "3"},    // the first of two equal texts
+             {"PARTS", ", 6", "2"},   // a number of the data, compared by its text form
+             {"SIDES", ", 6", "6"},   // a list is no text
+             {"NOTHING", "", "null"}, // null is the empty text, and there is no else
+             {"Z", ", 6", "6"},
+         })
+        EXPECT_EQ(Evaluate(chainOf(variable, otherwise).c_str()).ToJson(), ordered_json::parse(answer)) << variable;
+
+    ExpectAnswers({
+        {R"({"if": [{"var": "NAME"}, {"merge": [["a"], "b"]}, {"cat": ["x", null]}]})", R"(["a", "b"])"},
+        {R"({"in": [{"var": "NAME"}, {"merge": [["x"], {"cat": ["ho", "me"]}]}]})", "true"},
+        {R"({"in": [{"var": "PARTS"}, {"merge": [["x"], {"cat": [1, 2]}, "3"]}]})", "true"},
+    });
+    EXPECT_THROW(Evaluate(R"({"if": [{"var": "NOTHING"}, 1, {"cat": ["x", null]}]})"), EvaluationError);
+
+    // Many texts, of which some differ only in the middle, and some only in length.
+    std::vector<std::string> texts;
+    for (int index = 0; index < 300; ++index)
+        texts.push_back("TYP_" + std::to_string(index % 7) + std::string(static_cast<std::size_t>(index % 5), '_') +
+                        std::to_string(index) + "_X");
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Rule sought = evaluator.Compile({{"in", {{{"var", "T"}}, texts}}});
+    for (const std::string& text : texts) {
+        for (const std::string& near : {text, text + "_", text.substr(1), text.substr(0, text.size() - 1) + "Y"}) {
+            const Value data = Value::RecordOf({{u"T"_s, QString::fromStdString(near)}});
+            EXPECT_EQ(*evaluator.Apply(sought, data).IfBoolean(), std::ranges::count(texts, near) == 1) << near;
+        }
+    }
 }
 
 TEST(JsonLogic, Texts)

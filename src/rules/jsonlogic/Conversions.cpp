@@ -43,18 +43,6 @@ QString NumberText(Real number)
     return QString::fromLatin1(digits.data(), written.ptr - digits.data()).toUpper();
 }
 
-/// The double nearest to the float's shortest decimal text, rather than to its binary value.
-double WidenAsWritten(float number)
-{
-    if (!std::isfinite(number))
-        return number;
-    DigitBuffer digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    double widened = 0;
-    std::from_chars(digits.data(), written.ptr, widened);
-    return widened;
-}
-
 bool IsDigit(QChar character)
 {
     return character >= u'0' && character <= u'9';
@@ -131,8 +119,8 @@ double ToNumber(const Value& value)
 
 double TextToNumber(const Value& value)
 {
-    if (const float* number = value.IfFloat())
-        return WidenAsWritten(*number);
+    if (const double* number = value.IfFloatAsWritten())
+        return *number;
     if (value.IfBoolean())
         ThrowNotConvertible(value, u"a number");
     return ToNumber(value);

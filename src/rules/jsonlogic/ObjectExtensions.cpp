@@ -3,6 +3,7 @@
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/EvaluationError.h"
 #include "rules/jsonlogic/TextCompare.h"
+#include "rules/jsonlogic/TextTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,15 +61,12 @@ bool StrictEqualTo(const Value& value, const Value& other)
 
 bool Contains(const Value& list, const Value& value)
 {
-    if (const List* indexed = list.IfList(); indexed && !indexed->textIndex.isEmpty()) {
+    if (const List* indexed = list.IfList(); indexed && indexed->texts) {
         const QString* text = value.IfText();
-        return text ? indexed->textIndex.contains(*text) : indexed->textIndex.contains(LooseText(value));
+        return (text ? indexed->texts->Find(*text) : indexed->texts->Find(LooseText(value))) >= 0;
     }
     const std::vector<Value>& items = MakeEnumerable(list);
     if (const QString* text = value.IfText()) {
-        if (const std::uint64_t lengths = list.IfList()->textLengths;
-            lengths && !(lengths & List::LengthBit(text->size())))
-            return false;
         return std::ranges::any_of(items, [&](const Value& item) {
             const QString* itemText = item.IfText();
             return itemText ? SameText(*itemText, *text) : EqualTo(item, value);

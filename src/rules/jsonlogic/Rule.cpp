@@ -4,6 +4,7 @@
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/EvaluationError.h"
 #include "rules/jsonlogic/IManageOperators.h"
+#include "rules/jsonlogic/JsonLogicEvaluator.h"
 #include "rules/jsonlogic/Path.h"
 
 #include <nlohmann/json.hpp>
@@ -145,6 +146,33 @@ void Rule::Bind(Operation operation, Compilation& compilation)
         m_form = Form::Variable;
     if (const Native special = native->specialize ? native->specialize(m_children) : nullptr)
         m_native = special;
+    if (!native->readsPaths)
+        Fold(compilation);
+}
+
+void Rule::Fold(Compilation& compilation)
+{
+    // An operator of the table's own set reads the data only through "var" and "missing", so one whose arguments are
+    // all constants gives the same value every time: it is worked out now, and handed out as it is from then on. One
+    // that fails is left to fail when an evaluation reaches it.
+    if (!std::ranges::all_of(m_children, &Rule::Constant))
+        return;
+    const JsonLogicEvaluator evaluator(compilation.operators);
+    Evaluation evaluation{evaluator};
+    Value slot;
+    try {
+        m_constant = Take(m_native(m_children, NullValue, slot, evaluation), slot);
+    } catch (const EvaluationError&) {
+        return;
+    }
+    // A list that is worked out now is searched as often as one that is written out.
+    if (const List* list = m_constant.IfList(); list && !list->texts)
+        m_constant = Value::IndexedArrayOf(list->items);
+    m_form = Form::Constant;
+    m_native = nullptr;
+    m_operation = nullptr;
+    m_children.clear();
+    m_children.compiled.reset();
 }
 
 } // namespace JsonLogic

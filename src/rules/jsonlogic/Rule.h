@@ -16,8 +16,14 @@ class Path;
 class Rule;
 struct Evaluation;
 
-/// The unevaluated arguments of an operator.
-using Arguments = std::vector<Rule>;
+/// The unevaluated arguments of an operator, with what the operator worked out about them once, when the rule was
+/// compiled.
+struct Arguments : std::vector<Rule> {
+    using std::vector<Rule>::vector;
+
+    /// Set by the operator's `specialize`, and read only by the native that it chose.
+    std::shared_ptr<const void> compiled;
+};
 
 /// An operator. It decides which of its arguments it evaluates, in which order and against which data.
 using Operation =
@@ -35,8 +41,9 @@ struct NativeOperation {
     bool readsPaths = false;
     /// Whether it is "var", which the evaluator reads in place when it is given just a constant path.
     bool isVariable = false;
-    /// A native that does the same for these compiled arguments in fewer steps, or null; asked once, by the rule.
-    Native (*specialize)(const Arguments& arguments) = nullptr;
+    /// A native that does the same for these compiled arguments in fewer steps, or null; asked once, by the rule. It
+    /// may leave what it worked out in `arguments.compiled`.
+    Native (*specialize)(Arguments& arguments) = nullptr;
 
     Value operator()(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data) const;
 };
@@ -81,6 +88,7 @@ private:
     void CompileCall(const nlohmann::ordered_json& object, Compilation& compilation, int nesting);
     void CompileChildren(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
     void Bind(Operation operation, Compilation& compilation);
+    void Fold(Compilation& compilation);
 
     Operation m_operation;
     Native m_native = nullptr;

@@ -1,11 +1,14 @@
 #include "rules/jsonlogic/Value.h"
 
 #include "rules/jsonlogic/EvaluationError.h"
+#include "rules/jsonlogic/TextTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -38,11 +41,11 @@ int NestingAround(const Range& members, ToValue toValue = {})
     return deepest + 1;
 }
 
-std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData, QSet<QString> textIndex = {},
-                                     std::uint64_t textLengths = 0)
+std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData,
+                                     std::shared_ptr<const TextTable> texts = nullptr)
 {
     const int nesting = NestingAround(items);
-    return std::make_shared<const List>(List{std::move(items), std::move(textIndex), textLengths, heldInData, nesting});
+    return std::make_shared<const List>(List{std::move(items), std::move(texts), heldInData, nesting});
 }
 
 Value Convert(const ordered_json& json, int nesting)
@@ -88,18 +91,15 @@ Value Value::TextListOf(const QStringList& texts)
 
 Value Value::IndexedArrayOf(std::vector<Value> items)
 {
-    // Below this, comparing the texts in turn is quicker than hashing the one sought.
-    constexpr std::size_t IndexedFrom = 16;
-    QSet<QString> textIndex;
-    std::uint64_t textLengths = 0;
+    std::shared_ptr<const TextTable> texts;
     if (!items.empty() && std::ranges::all_of(items, &Value::IfText)) {
-        for (const Value& item : items) {
-            textLengths |= List::LengthBit(item.IfText()->size());
-            if (items.size() >= IndexedFrom)
-                textIndex.insert(*item.IfText());
-        }
+        std::vector<const QString*> written;
+        written.reserve(items.size());
+        for (const Value& item : items)
+            written.push_back(item.IfText());
+        texts = std::make_shared<const TextTable>(written);
     }
-    return Value(MakeList(std::move(items), false, std::move(textIndex), textLengths));
+    return Value(MakeList(std::move(items), false, std::move(texts)));
 }
 
 Value Value::RecordOf(std::vector<Field> fields)
@@ -119,7 +119,7 @@ ordered_json Value::ToJson() const
     case Kind::Null: break;
     case Kind::Boolean: return m_scalar.boolean;
     case Kind::Integer: return m_scalar.integer;
-    case Kind::Float: return m_scalar.single;
+    case Kind::Float: return m_scalar.single.number;
     case Kind::Double: return m_scalar.number;
     case Kind::Text: return m_text.toStdString();
     case Kind::List: {
@@ -136,6 +136,17 @@ ordered_json Value::ToJson() const
     }
     }
     return nullptr;
+}
+
+double Value::WidenAsWritten(float number) noexcept
+{
+    if (!std::isfinite(number))
+        return number;
+    std::array<char, 48> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number);
+    double widened = 0;
+    std::from_chars(digits.data(), written.ptr, widened);
+    return widened;
 }
 
 const char* Value::KindName() const

@@ -13,6 +13,7 @@
 
 namespace JsonLogic {
 
+class TextTable;
 struct List;
 struct Field;
 struct Record;
@@ -29,7 +30,11 @@ public:
     Value() noexcept {}
     Value(bool boolean) noexcept : m_kind(Kind::Boolean) { m_scalar.boolean = boolean; }
     Value(std::int32_t integer) noexcept : m_kind(Kind::Integer) { m_scalar.integer = integer; }
-    Value(float number) noexcept : m_kind(Kind::Float) { m_scalar.single = number; }
+    Value(float number) noexcept : m_kind(Kind::Float)
+    {
+        m_scalar.single.number = number;
+        m_scalar.single.asWritten = WidenAsWritten(number);
+    }
     Value(double number) noexcept : m_kind(Kind::Double) { m_scalar.number = number; }
     Value(QString text) noexcept : m_kind(Kind::Text) { new (&m_text) QString(std::move(text)); }
     /// Without this a string literal would become a boolean.
@@ -77,7 +82,10 @@ public:
     /// Each is null when the value is of another kind.
     const bool* IfBoolean() const { return m_kind == Kind::Boolean ? &m_scalar.boolean : nullptr; }
     const std::int32_t* IfInteger() const { return m_kind == Kind::Integer ? &m_scalar.integer : nullptr; }
-    const float* IfFloat() const { return m_kind == Kind::Float ? &m_scalar.single : nullptr; }
+    const float* IfFloat() const { return m_kind == Kind::Float ? &m_scalar.single.number : nullptr; }
+    /// A float as the double nearest to its shortest decimal text, rather than to its binary value, so that the float
+    /// 110.062 is the 110.062 of a rule. Made once, with the value.
+    const double* IfFloatAsWritten() const { return m_kind == Kind::Float ? &m_scalar.single.asWritten : nullptr; }
     const double* IfDouble() const { return m_kind == Kind::Double ? &m_scalar.number : nullptr; }
     const QString* IfText() const { return m_kind == Kind::Text ? &m_text : nullptr; }
     const List* IfList() const { return m_kind == Kind::List ? m_list.get() : nullptr; }
@@ -123,10 +131,16 @@ private:
     void MoveSharedFrom(Value& other) noexcept;
     void ReleaseShared() noexcept;
 
+    static double WidenAsWritten(float number) noexcept;
+
+    struct Single {
+        float number;
+        double asWritten;
+    };
     union Scalar {
         bool boolean;
         std::int32_t integer;
-        float single;
+        Single single;
         double number;
     };
     union {
@@ -140,15 +154,10 @@ private:
 
 struct List {
     std::vector<Value> items;
-    /// All the items, when the list is indexed; else empty.
-    QSet<QString> textIndex;
-    /// For an array that will be searched often and holds texts only, a bit for each length of its texts (the last bit
-    /// for every length from 63 on), which rules out most texts sought without a look at the items; else 0.
-    std::uint64_t textLengths = 0;
+    /// For an array that will be searched often and holds texts only, its texts by hash; else null.
+    std::shared_ptr<const TextTable> texts;
     bool heldInData = false;
     int nesting = 1;
-
-    static std::uint64_t LengthBit(qsizetype length) { return std::uint64_t(1) << std::min<qsizetype>(length, 63); }
 };
 
 struct Field {

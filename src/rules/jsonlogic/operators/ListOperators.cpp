@@ -130,7 +130,7 @@ const Value& InVariable(const Arguments& arguments, const Value& data, Value&, E
     return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
 }
 
-Native SpecializeIn(const Arguments& arguments)
+Native SpecializeIn(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;

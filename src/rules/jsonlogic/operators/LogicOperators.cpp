@@ -1,6 +1,7 @@
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
 #include "rules/jsonlogic/TextCompare.h"
+#include "rules/jsonlogic/TextTable.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 using namespace Qt::StringLiterals;
@@ -47,7 +48,7 @@ const Value& VariableEquality(const Arguments& arguments, const Value& data, Val
 }
 
 template <auto Equal, bool Expected>
-Native SpecializeEquality(const Arguments& arguments)
+Native SpecializeEquality(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;
@@ -124,15 +125,53 @@ const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value
     return pair != end ? Evaluate(*pair, data, slot, evaluation) : NullValue;
 }
 
-Native SpecializeIf(const Arguments& arguments)
+/// An "if" whose every condition is one variable loosely equal to a text, as the rules that branch on what they are
+/// asked are written: the texts by hash, so that the branch of a text of the data is found in one step.
+struct TextBranches {
+    const Path* variable;
+    TextTable texts;
+};
+
+const Value& IfByText(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    const auto& branches = *static_cast<const TextBranches*>(arguments.compiled.get());
+    const QString* text = ReadVariable(*branches.variable, data).IfText();
+    if (!text)
+        return IfOfEqualities(arguments, data, slot, evaluation);
+    if (const int place = branches.texts.Find(*text); place >= 0)
+        return Evaluate(arguments.data()[2 * static_cast<std::size_t>(place) + 1], data, slot, evaluation);
+    return arguments.size() % 2 ? Evaluate(arguments.data()[arguments.size() - 1], data, slot, evaluation) : NullValue;
+}
+
+/// The variable and the text of a condition that compares the two, else nulls.
+std::pair<const Path*, const QString*> VariableAndText(const Rule& condition)
+{
+    const Rule* sides = condition.Children().data();
+    const bool variableFirst = sides[0].VariablePath() != nullptr;
+    return {sides[variableFirst ? 0 : 1].VariablePath(), sides[variableFirst ? 1 : 0].Constant()->IfText()};
+}
+
+Native SpecializeIf(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;
+    const Path* variable = nullptr;
+    std::vector<const QString*> texts;
     for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
         if (!IsVariableEquality(arguments[index]))
             return nullptr;
+        const auto [path, text] = VariableAndText(arguments[index]);
+        if (index == 0)
+            variable = path;
+        if (path == variable && text)
+            texts.push_back(text);
     }
-    return IfOfEqualities;
+    // Comparing a few texts in turn is as quick as finding one by its hash.
+    constexpr std::size_t HashedFrom = 4;
+    if (texts.size() != arguments.size() / 2 || texts.size() < HashedFrom)
+        return IfOfEqualities;
+    arguments.compiled = std::make_shared<const TextBranches>(TextBranches{variable, TextTable(texts)});
+    return IfByText;
 }
 
 } // namespace

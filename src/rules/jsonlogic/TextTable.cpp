@@ -1,0 +1,26 @@
+#include "rules/jsonlogic/TextTable.h"
+
+#include <bit>
+
+namespace JsonLogic {
+
+TextTable::TextTable(std::span<const QString* const> texts)
+{
+    // At most half full, so that a text that is not there ends its search soon.
+    m_entries.resize(std::bit_ceil(2 * texts.size() + 2));
+    m_mask = m_entries.size() - 1;
+    m_texts.reserve(texts.size());
+    for (const QString* text : texts)
+        m_texts.push_back(*text);
+    for (std::size_t place = 0; place < m_texts.size(); ++place) {
+        const QString& text = m_texts[place];
+        if (Find(text) >= 0)
+            continue;
+        std::size_t slot = SlotOf(text);
+        while (m_entries[slot].place >= 0)
+            slot = (slot + 1) & m_mask;
+        m_entries[slot] = {text, static_cast<int>(place)};
+    }
+}
+
+} // namespace JsonLogic
