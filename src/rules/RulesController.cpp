@@ -88,8 +88,9 @@ bool RulesController::Allows(const Product& product, RuleType type, const Value&
     return rule->Evaluate(parameters, true);
 }
 
-Value RulesController::Ask(const Product& product, RuleType type, const Value& parameters) const
+Value RulesController::Ask(const Product& product, RuleType type, const Value& parameters, const Value* pastLimit) const
 {
+    static const Value NoItems = Value::ArrayOf({});
     const RuleSet* ruleSet = GetRuleSet(product);
     if (!ruleSet)
         return {};
@@ -97,7 +98,7 @@ Value RulesController::Ask(const Product& product, RuleType type, const Value& p
     if (!rule)
         throw Failure(u"%1 has no rule %2"_s.arg(ruleSet->FilePath(), ToString(type)));
     WarnOfMissingVariables(type, parameters);
-    return rule->EvaluateUnsanitized(parameters);
+    return rule->EvaluateUnsanitized(parameters, pastLimit ? *pastLimit : NoItems);
 }
 
 void RulesController::WarnOfMissingVariables(RuleType type, const Value& parameters) const

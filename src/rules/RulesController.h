@@ -102,7 +102,9 @@ private:
     bool Allows(const Data::Product& product, Data::RuleType type, const JsonLogic::Value& parameters) const;
     bool PassesFilter(const Data::IDataContext& context, Data::VariousFilteringRuleType type,
                       const Data::EvaluationParameters::FilteringCandidate& candidate) const;
-    JsonLogic::Value Ask(const Data::Product& product, Data::RuleType type, const JsonLogic::Value& parameters) const;
+    /// The rule's answer. One that runs past a limit of the evaluator answers `pastLimit`: an empty list unless given.
+    JsonLogic::Value Ask(const Data::Product& product, Data::RuleType type, const JsonLogic::Value& parameters,
+                         const JsonLogic::Value* pastLimit = nullptr) const;
     void WarnOfMissingVariables(Data::RuleType type, const JsonLogic::Value& parameters) const;
 
     std::unique_ptr<Data::RuleLibrary> m_library;

@@ -30,7 +30,7 @@ const JsonLogic::Value& Parameters()
 void Evaluate(const Data::ProductRule& rule, const JsonLogic::Value& parameters)
 {
     try {
-        std::ignore = rule.EvaluateUnsanitized(parameters);
+        std::ignore = rule.EvaluateUnsanitized(parameters, {});
     } catch (const Failure&) {
         // A rule that cannot be evaluated is logged and thrown, which the question turns into its default.
     }

@@ -257,6 +257,41 @@ TEST(JsonLogic, EndlessNestingIsAnError)
     EXPECT_THROW(evaluator.ApplyJson(wrapEachItem, std::vector<int>(Depth)), EvaluationError);
 }
 
+/// "[0, 1, ..., count - 1]".
+std::string Numbers(int count)
+{
+    std::string list = "[0";
+    for (int index = 1; index < count; ++index)
+        list += "," + std::to_string(index);
+    return list + "]";
+}
+
+TEST(JsonLogic, AnEvaluationThatWouldNotEndIsAnError)
+{
+    const std::string items = Numbers(200);
+    const std::string many = Numbers(2000);
+    const std::string longText = '"' + std::string(2000, 'a') + '"';
+    for (const std::string& rule : {
+             // Each builds or walks millions of values, from a rule of some kilobytes.
+             R"({"map": [)" + items + R"(, {"map": [)" + items + R"(, {"map": [)" + items + R"(, {"var": ""}]}]}]})",
+             R"({"some": [)" + many + R"(, {"some": [)" + many + R"(, {"==": [{"var": ""}, -1]}]}]})",
+             R"({"map": [)" + many + R"(, {"in": [{"var": ""}, )" + longText + "]}]}",
+             // Each doubles what it holds at every step.
+             R"({"reduce": [)" + Numbers(25) + R"(, {"cat": [{"var": "accumulator"}, {"var": "accumulator"}]}, "x"]})",
+             R"({"reduce": [)" + Numbers(25) + R"(, {"+": [{"var": "accumulator"}, {"var": "accumulator"}]}, "x"]})",
+             R"({"reduce": [)" + Numbers(22) +
+                 R"(, {"merge": [{"var": "accumulator"}, {"var": "accumulator"}]}, [1]]})",
+         })
+        EXPECT_THROW(Evaluate(rule.c_str()), LimitError) << rule.substr(0, 40);
+
+    // What is only written once, however large, is worked out once.
+    EXPECT_EQ(
+        Evaluate((R"({"map": [)" + items + R"(, {"map": [)" + items + R"(, {"map": [)" + items + ", 1]}]}]}").c_str())
+            .IfList()
+            ->items.size(),
+        200U);
+}
+
 TEST(JsonLogic, OperatorsCanBeReplacedAndRemoved)
 {
     EvaluateOperators table;

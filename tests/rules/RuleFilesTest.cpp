@@ -145,6 +145,31 @@ TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
     expectFallback("a sound file followed by 200 MB of blanks");
 }
 
+TEST_F(RuleFiles, AFileFarLargerThanARulesFileIsNotRead)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
+    // The usual rules, padded with a list of numbers to some bytes either side of the bound.
+    const auto padded = [](qsizetype size) {
+        QByteArray file = RulesFile().trimmed();
+        file.chop(1);
+        file += R"(, "padding": [0)";
+        while (file.size() < size - 2)
+            file += ",0";
+        return file + "]}";
+    };
+
+    Serve(u"R1"_s, padded(RuleSet::MaximumFileBytes + 10));
+    rules.LoadRulesFiles();
+    EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"rules_R1.json is larger than 1048576 bytes"_s));
+    EXPECT_EQ(Require(rules.GetRuleSet(*product), "rule set").RawJson(), RulesFile());
+
+    RulesController fresh;
+    const QByteArray large = padded(RuleSet::MaximumFileBytes - 10);
+    Serve(u"R1"_s, large);
+    fresh.LoadRulesFiles();
+    EXPECT_EQ(Require(fresh.GetRuleSet(*product), "rule set").RawJson(), large);
+}
+
 TEST_F(RuleFiles, AServerThatNeverAnswersTimesOut)
 {
     ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));

@@ -101,6 +101,30 @@ TEST_F(RuleQuestions, AYesNoRuleThatCannotBeAnsweredAllows)
     EXPECT_FALSE(rules.EvaluateDoorFrameValidity(store, u"F"_s));
 }
 
+TEST_F(RuleQuestions, ARuleThatWouldNotEndHasNoAnswer)
+{
+    // Lists mapped within lists mapped within lists: some kilobytes of rule that would build millions of values.
+    std::string items = "[0";
+    for (int index = 1; index < 200; ++index)
+        items += "," + std::to_string(index);
+    items += "]";
+    const std::string endless =
+        R"({"map": [)" + items + R"(, {"map": [)" + items + R"(, {"map": [)" + items + R"(, {"var": ""}]}]}]})";
+    UseRules(("{\"ceilings\": " + endless + ", \"handrails\": " + endless + ", \"accessoriesEdit\": " + endless +
+              ", \"laminateLists\": " + endless + "}")
+                 .c_str());
+
+    EXPECT_TRUE(rules.EvaluateCeilingValidity(u"CL1"_s, *design, *product));
+    EXPECT_THAT(rules.GetHandrailLengths(*design, *product, ComponentType::WallB), IsEmpty());
+    EXPECT_THAT(rules.EvaluateAccessories(*design, *product), FieldsAre(IsEmpty(), IsEmpty()));
+    EXPECT_TRUE(rules.GetLaminateListForFinish(*product, u"F"_s).isNull());
+    for (const char* rule : {"ceilings", "handrails", "accessoriesEdit", "laminateLists"}) {
+        EXPECT_TRUE(platform.log.Has(
+            LogLevel::Error, u"Couldn't evaluate rule %1: The rule takes more than"_s.arg(QLatin1StringView(rule))))
+            << rule;
+    }
+}
+
 TEST_F(RuleQuestions, ListAnswersSkipWhatDoesNotBelong)
 {
     UseRules(R"({"wallPanels": [30, "x", 60.5, {"var": "PANELINGTYPE"}], "signalizationPositions": ["B1", null, 2],

@@ -11,10 +11,21 @@
 /// How the native operators evaluate their arguments.
 namespace JsonLogic {
 
-/// What one evaluation hands down to every operator that it reaches. A bound on the work of one evaluation would be
-/// counted here.
+/// What one evaluation hands down to every operator that it reaches.
 struct Evaluation {
     const IProcessJsonLogic& evaluator;
+    /// The steps that are left of `MaxWork`.
+    std::int64_t work = MaxWork;
+
+    /// Counts steps that an operator is about to take; throws `LimitError` when too few are left.
+    void Spend(std::size_t steps)
+    {
+        work -= static_cast<std::int64_t>(steps);
+        if (work < 0) [[unlikely]]
+            ThrowPastLimit();
+    }
+
+    [[noreturn]] static void ThrowPastLimit();
 };
 
 /// Results that need no slot.

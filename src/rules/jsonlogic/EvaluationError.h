@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace JsonLogic {
@@ -12,7 +13,18 @@ public:
     explicit EvaluationError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+/// An evaluation that would take more than `MaxWork` steps. It ends the evaluation, as any other error does.
+class LimitError : public EvaluationError {
+public:
+    using EvaluationError::EvaluationError;
+};
+
 /// How deep a rule, or a value built by one, may nest. It keeps the recursion over either within the stack.
 inline constexpr int MaxNesting = 512;
+
+/// How many steps one evaluation may take: the items that it goes through or builds, and the characters of the texts
+/// that it builds or searches. The rules of a product take some hundreds, so this bounds the time and the memory of a
+/// rule that would never end, such as lists mapped within lists mapped within lists.
+inline constexpr std::int64_t MaxWork = 1'000'000;
 
 } // namespace JsonLogic

@@ -25,6 +25,7 @@ Operation FailWhenReached(const EvaluationError& error)
 
 const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
 {
+    evaluation.Spend(items.size());
     slot = Value::ArrayOf(EvaluateAll(items, data, evaluation));
     return slot;
 }
@@ -50,6 +51,11 @@ struct Rule::Compilation {
         return path;
     }
 };
+
+void Evaluation::ThrowPastLimit()
+{
+    throw LimitError(u"The rule takes more than %1 steps"_s.arg(MaxWork));
+}
 
 const Value& CallOperation(const Rule& rule, const Value& data, Value& slot, Evaluation& evaluation)
 {

@@ -46,7 +46,10 @@ std::vector<RailData> RulesController::GetBufferRailLengths(const Design& design
 
 AccessoryData RulesController::EvaluateAccessories(const Design& design, const Product& product) const
 {
-    return ReadAccessories(Ask(product, RuleType::accessoriesEdit, GetAccessoryEditParameters(design, product)));
+    // A rule past a limit gives no accessories of either kind.
+    static const Value NoAccessories = Value::ArrayOf({Value::ArrayOf({}), Value::ArrayOf({})});
+    return ReadAccessories(
+        Ask(product, RuleType::accessoriesEdit, GetAccessoryEditParameters(design, product), &NoAccessories));
 }
 
 std::vector<DisplayColorsPair> RulesController::GetSignalizationDisplayOptions(const Product& product,

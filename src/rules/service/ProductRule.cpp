@@ -7,6 +7,7 @@
 #include "rules/service/RulesEvaluator.h"
 
 using JsonLogic::EvaluationError;
+using JsonLogic::LimitError;
 using JsonLogic::TextForm;
 using JsonLogic::Value;
 
@@ -17,10 +18,13 @@ ProductRule::ProductRule(QString name, const nlohmann::ordered_json& rule)
 {
 }
 
-Value ProductRule::EvaluateUnsanitized(const Value& parameters) const
+Value ProductRule::EvaluateUnsanitized(const Value& parameters, const Value& pastLimit) const
 {
     try {
         return RulesEvaluator().Apply(m_tree, parameters);
+    } catch (const LimitError& error) {
+        Log::Error(u"Couldn't evaluate rule %1: %2"_s.arg(m_name, QString::fromUtf8(error.what())));
+        return pastLimit;
     } catch (const EvaluationError& error) {
         const QString message = u"Couldn't evaluate rule %1: %2"_s.arg(m_name, QString::fromUtf8(error.what()));
         Log::Error(message);
@@ -32,7 +36,7 @@ bool ProductRule::Evaluate(const Value& parameters, bool defaultValue) const
 {
     QString problem;
     try {
-        const Value result = EvaluateUnsanitized(parameters);
+        const Value result = EvaluateUnsanitized(parameters, Value());
         if (const bool* answer = result.IfBoolean())
             return *answer;
         problem = result.IsNull() ? u"Evaluation resulted in null object for %1"_s.arg(m_name)

@@ -16,10 +16,11 @@ public:
 
     const RuleVariables& Variables() const { return m_variables; }
 
-    /// The answer as it is. A rule that cannot be evaluated is logged and throws `Failure`.
-    JsonLogic::Value EvaluateUnsanitized(const JsonLogic::Value& parameters) const;
+    /// The answer as it is. A rule that cannot be evaluated is logged and throws `Failure`; one that runs past a limit
+    /// of the evaluator is logged and answers `pastLimit`, as one that has no answer.
+    JsonLogic::Value EvaluateUnsanitized(const JsonLogic::Value& parameters, const JsonLogic::Value& pastLimit) const;
 
-    /// The rule's yes or no. A failure, or any other answer, is logged and gives the default.
+    /// The rule's yes or no. A failure, a rule past a limit, or any other answer, is logged and gives the default.
     bool Evaluate(const JsonLogic::Value& parameters, bool defaultValue) const;
 
 private:

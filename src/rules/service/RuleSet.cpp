@@ -10,6 +10,8 @@ namespace Helvard::Data {
 
 RuleSet::RuleSet(QByteArray rawJson, QString release) : m_release(std::move(release)), m_rawJson(std::move(rawJson))
 {
+    if (m_rawJson.size() > MaximumFileBytes)
+        throw Failure(u"%1 is larger than %2 bytes"_s.arg(FilePath()).arg(MaximumFileBytes));
     const nlohmann::ordered_json document = Json::ParseDocument(m_rawJson);
     if (!document.is_object())
         throw Failure(u"%1 is not a JSON object"_s.arg(FilePath()));

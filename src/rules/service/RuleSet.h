@@ -14,7 +14,11 @@ namespace Helvard::Data {
 /// The rules file of one product release, compiled.
 class RuleSet {
 public:
-    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth.
+    /// The largest rules file that is read. The files of the products are some kilobytes; a file much larger than
+    /// that is no rules file, and reading it would take the memory of the device.
+    static constexpr qsizetype MaximumFileBytes = 1024 * 1024;
+
+    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth and size.
     RuleSet(QByteArray rawJson, QString release);
     /// Moved only: it points into its own rules.
     RuleSet(RuleSet&&) noexcept = default;

@@ -44,6 +44,7 @@ const Value& Missing(const Arguments& arguments, const Value& data, Value& slot,
     };
 
     const List* listed = arguments.size() == 1 ? name(0).IfList() : nullptr;
+    evaluation.Spend(listed ? listed->items.size() : arguments.size());
     std::vector<Value> missing;
     if (data.IsNull()) {
         if (listed)

@@ -30,7 +30,10 @@ const Value& Map(const Arguments& arguments, const Value& data, Value& slot, Eva
     const Value& source = Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation);
     std::vector<Value> mapped;
     if (!source.IsNull()) {
-        for (const Value& item : MakeEnumerable(source))
+        const std::vector<Value>& items = MakeEnumerable(source);
+        evaluation.Spend(items.size());
+        mapped.reserve(items.size());
+        for (const Value& item : items)
             mapped.push_back(ApplyToItem(arguments, item, evaluation));
     }
     slot = Value::ArrayOf(std::move(mapped));
@@ -44,7 +47,9 @@ const Value& Filter(const Arguments& arguments, const Value& data, Value& slot, 
     if (source.IsNull())
         return NullValue;
     std::vector<Value> kept;
-    for (const Value& item : MakeEnumerable(source)) {
+    const std::vector<Value>& items = MakeEnumerable(source);
+    evaluation.Spend(items.size());
+    for (const Value& item : items) {
         if (Value slotOfItem; Truthy(Evaluate(ArgumentAt(arguments, 1), item, slotOfItem, evaluation)))
             kept.push_back(item);
     }
@@ -59,7 +64,9 @@ const Value& Reduce(const Arguments& arguments, const Value& data, Value& slot, 
     Value sourceSlot;
     const Value& source = Evaluate(arguments.front(), data, sourceSlot, evaluation);
     if (IsEnumerable(source)) {
-        for (const Value& item : MakeEnumerable(source)) {
+        const std::vector<Value>& items = MakeEnumerable(source);
+        evaluation.Spend(items.size());
+        for (const Value& item : items) {
             const Value step = Value::RecordOf({{u"current"_s, item}, {u"accumulator"_s, accumulator}});
             accumulator = ApplyToItem(arguments, step, evaluation);
         }
@@ -72,6 +79,7 @@ const Value& All(const Arguments& arguments, const Value& data, Value&, Evaluati
 {
     Value sourceSlot;
     const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    evaluation.Spend(items.size());
     return Boolean(!items.empty() && std::ranges::all_of(items, [&](const Value& item) {
         return TestItem(arguments, item, evaluation);
     }));
@@ -82,6 +90,7 @@ const Value& AnyItem(const Arguments& arguments, const Value& data, Value&, Eval
 {
     Value sourceSlot;
     const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    evaluation.Spend(items.size());
     return Boolean(std::ranges::any_of(
                        items, [&](const Value& item) { return TestItem(arguments, item, evaluation); }) == Expected);
 }
@@ -92,13 +101,24 @@ const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, E
     for (const Rule& argument : arguments) {
         Value argumentSlot;
         const Value& value = Evaluate(argument, data, argumentSlot, evaluation);
-        if (const List* list = value.IfList())
+        const List* list = value.IfList();
+        evaluation.Spend(list ? list->items.size() : 1);
+        if (list)
             merged.insert(merged.end(), list->items.begin(), list->items.end());
         else
             merged.push_back(Take(value, argumentSlot));
     }
     slot = Value::ArrayOf(std::move(merged));
     return slot;
+}
+
+/// The steps of a search: a text is searched character by character, a list item by item unless it is indexed.
+std::size_t StepsOfSearch(const Value& haystack)
+{
+    if (const QString* text = haystack.IfText())
+        return static_cast<std::size_t>(text->size());
+    const List* list = haystack.IfList();
+    return list && !list->texts ? list->items.size() : 1;
 }
 
 bool IsIn(const Value& needle, const Value& haystack)
@@ -118,15 +138,17 @@ const Value& In(const Arguments& arguments, const Value& data, Value&, Evaluatio
     Value haystackSlot;
     const Value& needle = Evaluate(ArgumentAt(arguments, 0), data, needleSlot, evaluation);
     const Value& haystack = Evaluate(ArgumentAt(arguments, 1), data, haystackSlot, evaluation);
+    evaluation.Spend(StepsOfSearch(haystack));
     return Boolean(IsIn(needle, haystack));
 }
 
 /// A variable sought in a constant, or a constant in a variable: neither side needs a slot.
 template <std::size_t VariableAt>
-const Value& InVariable(const Arguments& arguments, const Value& data, Value&, Evaluation&)
+const Value& InVariable(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
     const Value& variable = ReadVariable(*arguments.data()[VariableAt].VariablePath(), data);
     const Value& constant = *arguments.data()[1 - VariableAt].Constant();
+    evaluation.Spend(StepsOfSearch(VariableAt == 0 ? constant : variable));
     return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
 }
 

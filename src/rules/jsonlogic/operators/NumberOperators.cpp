@@ -11,13 +11,15 @@ using namespace Qt::StringLiterals;
 namespace JsonLogic {
 namespace {
 
-Value AddOrJoin(const Value& running, const Value& next)
+Value AddOrJoin(const Value& running, const Value& next, Evaluation& evaluation)
 {
     const std::optional<double> left = TryToNumber(running);
     const std::optional<double> right = TryToNumber(next);
     if (left && right)
         return *left + *right;
-    return QString((running.IsNull() ? QString() : TextForm(running)) + TextForm(next));
+    QString joined = (running.IsNull() ? QString() : TextForm(running)) + TextForm(next);
+    evaluation.Spend(static_cast<std::size_t>(joined.size()));
+    return joined;
 }
 
 /// Folds the arguments from the left. Fewer than two are padded with null in front, so that {"+": [5]} is null + 5.
@@ -26,14 +28,15 @@ const Value& Add(const Arguments& arguments, const Value& data, Value& slot, Eva
     if (arguments.size() < 2) {
         Value nextSlot;
         slot = AddOrJoin(NullValue,
-                         arguments.empty() ? NullValue : Evaluate(arguments.front(), data, nextSlot, evaluation));
+                         arguments.empty() ? NullValue : Evaluate(arguments.front(), data, nextSlot, evaluation),
+                         evaluation);
         return slot;
     }
     Value runningSlot;
     Value running = Take(Evaluate(arguments.front(), data, runningSlot, evaluation), runningSlot);
     for (std::size_t index = 1; index < arguments.size(); ++index) {
         Value nextSlot;
-        running = AddOrJoin(running, Evaluate(arguments[index], data, nextSlot, evaluation));
+        running = AddOrJoin(running, Evaluate(arguments[index], data, nextSlot, evaluation), evaluation);
     }
     slot = std::move(running);
     return slot;

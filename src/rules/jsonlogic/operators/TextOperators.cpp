@@ -25,6 +25,7 @@ const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Eva
         parts[index] = text ? *text : TextForm(part);
         size += parts[index].size();
     }
+    evaluation.Spend(static_cast<std::size_t>(size));
     if (arguments.size() == 1) {
         slot = std::move(parts[0]);
         return slot;
