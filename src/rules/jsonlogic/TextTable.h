@@ -18,7 +18,7 @@ public:
     explicit TextTable(std::span<const QString* const> texts);
 
     /// The place of the text, or -1.
-    int Find(QStringView text) const
+    Q_ALWAYS_INLINE int Find(QStringView text) const
     {
         for (std::size_t slot = SlotOf(text);; slot = (slot + 1) & m_mask) {
             const Entry& entry = m_entries.data()[slot];

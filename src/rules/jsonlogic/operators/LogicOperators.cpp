@@ -166,8 +166,8 @@ Native SpecializeIf(Arguments& arguments)
         if (path == variable && text)
             texts.push_back(text);
     }
-    // Comparing a few texts in turn is as quick as finding one by its hash.
-    constexpr std::size_t HashedFrom = 4;
+    // A single condition is compared as it is.
+    constexpr std::size_t HashedFrom = 2;
     if (texts.size() != arguments.size() / 2 || texts.size() < HashedFrom)
         return IfOfEqualities;
     arguments.compiled = std::make_shared<const TextBranches>(TextBranches{variable, TextTable(texts)});

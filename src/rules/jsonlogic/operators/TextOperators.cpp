@@ -2,9 +2,6 @@
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
-#include <array>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 namespace JsonLogic {
@@ -12,28 +9,16 @@ namespace {
 
 const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    // The parts first, so that the text is made in one piece. Most are texts already, and are not copied.
-    constexpr std::size_t InPlace = 8;
-    std::array<QString, InPlace> nearby;
-    std::vector<QString> farther(arguments.size() > InPlace ? arguments.size() : 0);
-    QString* const parts = farther.empty() ? nearby.data() : farther.data();
-    qsizetype size = 0;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        Value argumentSlot;
-        const Value& part = Evaluate(arguments.data()[index], data, argumentSlot, evaluation);
-        const QString* text = part.IfText();
-        parts[index] = text ? *text : TextForm(part);
-        size += parts[index].size();
-    }
-    evaluation.Spend(static_cast<std::size_t>(size));
-    if (arguments.size() == 1) {
-        slot = std::move(parts[0]);
-        return slot;
-    }
     QString joined;
-    joined.reserve(size);
-    for (std::size_t index = 0; index < arguments.size(); ++index)
-        joined.append(parts[index]);
+    for (const Rule& argument : arguments) {
+        Value argumentSlot;
+        const Value& part = Evaluate(argument, data, argumentSlot, evaluation);
+        if (const QString* text = part.IfText())
+            joined += *text;
+        else
+            joined += TextForm(part);
+    }
+    evaluation.Spend(static_cast<std::size_t>(joined.size()));
     slot = std::move(joined);
     return slot;
 }
