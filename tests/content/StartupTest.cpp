@@ -193,17 +193,27 @@ TEST_F(Startup, OverTheBudgetOnlyTheProductsAreStillFetched)
     EXPECT_FALSE(rig->downloads.CheckWasStarted());
 }
 
-TEST_F(Startup, ADamagedSavedProductIsLeftOutOnceAndThenFetchedAgain)
+TEST_F(Startup, ADamagedSavedProductFallsBackToTheNextCopyAndIsFetchedAgain)
 {
+    backend.PutContent({{u"a.json"_s, TinyProduct(u"a"_s, u"0"_s)}});
     WarmUp();
     Files::Write(*SaveController::ProductPath(u"Finland"_s, u"/a.json"_s), "{\"id\": ");
+    Files::Write(*SaveController::ProductPath(u"Finland"_s, u"/b.json"_s), "[]");
+    SaveController::SaveProductJson(u"/b.json"_s, u"global"_s, TinyProduct(u"b"_s, u"0"_s));
     ASSERT_TRUE(rig->Start());
-    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s));
-    EXPECT_TRUE(rig->log.Has(LogLevel::Error, u"Parsed product was null!"_s));
+
+    ASSERT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_EQ(rig->store.Products()[0]->countryAssociation, u"") << "the built-in copy";
+    EXPECT_EQ(rig->store.Products()[1]->countryAssociation, u"global");
+    EXPECT_FALSE(rig->log.Has(LogLevel::Error, u"Parsed product was null!"_s));
 
     Restart();
     ASSERT_TRUE(rig->Start());
-    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_THAT(backend.Statuses(u"/package/"_s), ElementsAre(200, 200));
+    for (const Data::ProductPtr& product : rig->store.Products()) {
+        EXPECT_EQ(product->countryAssociation, u"Finland");
+        EXPECT_EQ(product->lastUpdated, u"1");
+    }
 }
 
 TEST_F(Startup, AWithheldProductFallsBackToTheGlobalCopyOrIsLeftOut)

@@ -93,34 +93,44 @@ void ProductReader::SetProducts(std::vector<ProductPtr> products)
 
 Routine ProductReader::LoadProductAsync(Data::ProductHeader header, QString country, ProductPtr& product) const
 {
-    const QString association = SavedCopyOf(header.url, country);
-    const auto path = association.isEmpty() ? std::nullopt : SaveController::ProductPath(association, header.url);
-    const QByteArray builtIn = path ? QByteArray() : ReadBuiltIn(header.url);
-
     ProductPtr parsed;
-    WaitForThreadedTask parsing([&] { parsed = Parse(path ? Files::Read(*path).value_or("") : builtIn); });
-    co_await parsing;
+    QString association;
+    for (const QString& candidate : SavedCopiesOf(header.url, country)) {
+        const QString path = *SaveController::ProductPath(candidate, header.url);
+        WaitForThreadedTask parsing([&] { parsed = Parse(Files::Read(path).value_or("")); });
+        co_await parsing;
+        if (parsed) {
+            association = candidate;
+            break;
+        }
+        Log::Error(u"Saved product %1 (%2) could not be read, trying the next copy"_s.arg(header.id, candidate));
+        // Otherwise the back end would go on answering that the damaged copy is current.
+        SaveController::SaveProductTimestamp(header.id, candidate, u"0"_s);
+    }
+    if (!parsed) {
+        const QByteArray builtIn = ReadBuiltIn(header.url);
+        WaitForThreadedTask parsing([&] { parsed = Parse(builtIn); });
+        co_await parsing;
+    }
     if (!parsed) {
         Log::Error(u"Parsed product was null!"_s);
-        // Otherwise the back end would go on answering that the damaged copy is current.
-        if (path)
-            SaveController::SaveProductTimestamp(header.id, association, u"0"_s);
         co_return;
     }
 
     parsed->countryAssociation = association;
     co_await parsed->PopulateDictionaries();
-    SaveController::SaveProductTimestamp(parsed->id, path ? association : Global, parsed->lastUpdated);
+    SaveController::SaveProductTimestamp(parsed->id, association.isEmpty() ? Global : association, parsed->lastUpdated);
     product = std::move(parsed);
 }
 
-QString ProductReader::SavedCopyOf(const QString& productUrl, const QString& country) const
+QStringList ProductReader::SavedCopiesOf(const QString& productUrl, const QString& country) const
 {
+    QStringList copies;
     for (const QString& candidate : {country, Global}) {
         if (!m_forceBuiltIn && LocalJsonExists(productUrl, candidate))
-            return candidate;
+            copies.append(candidate);
     }
-    return {};
+    return copies;
 }
 
 bool ProductReader::LocalJsonExists(const QString& productUrl, const QString& country)

@@ -5,12 +5,14 @@
 #include "data/catalogue/ProductHeader.h"
 #include "platform/core/Routine.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace Helvard::Content {
 
 /// Turns the product documents on the device into products: the country's saved document, else the global one, else
-/// the built-in copy. `country` is a country's name.
+/// the built-in copy. A saved document that cannot be read counts as missing. `country` is a country's name.
 class ProductReader {
 public:
     explicit ProductReader(const LoaderSettings& settings) : m_forceBuiltIn(settings.forceBuiltIn) {}
@@ -31,8 +33,8 @@ public:
 private:
     /// `product` stays null when the load fails.
     Routine LoadProductAsync(Data::ProductHeader header, QString country, Data::ProductPtr& product) const;
-    /// Whose saved document is read: `country`, "global", or empty for none.
-    QString SavedCopyOf(const QString& productUrl, const QString& country) const;
+    /// Whose saved documents may be read, in the order in which they are tried: `country`, then "global".
+    QStringList SavedCopiesOf(const QString& productUrl, const QString& country) const;
 
     bool m_forceBuiltIn;
 };
