@@ -216,6 +216,34 @@ TEST_F(Startup, ADamagedSavedProductFallsBackToTheNextCopyAndIsFetchedAgain)
     }
 }
 
+TEST_F(Startup, AnEmptyReferenceListReplacesNoneThatHasEntries)
+{
+    const auto roleIds = [&] {
+        QStringList ids;
+        for (const Data::Role& role : rig->store.Roles())
+            ids.append(role.id);
+        return ids;
+    };
+    WarmUp();
+    const auto savedRoles = Files::Read(SaveController::LocalRolesPath());
+    ASSERT_TRUE(QFile::remove(SaveController::LocalBuildingTypesPath()));
+    backend.Put(u"reference/roles.json"_s, "[]");
+    backend.Put(u"reference/building-types.json"_s, "[]");
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_THAT(roleIds(), ElementsAre(u"architect"_s, u"served"_s)) << "the saved copy";
+    EXPECT_EQ(Files::Read(SaveController::LocalRolesPath()), savedRoles);
+    EXPECT_FALSE(rig->store.BuildingTypes().empty()) << "the built-in copy";
+    EXPECT_FALSE(QFile::exists(SaveController::LocalBuildingTypesPath()));
+    EXPECT_TRUE(rig->log.Has(LogLevel::Error, u"API returned no roles, the list on the device is kept"_s));
+
+    // As an earlier version of the app left it.
+    ASSERT_TRUE(Files::Write(SaveController::LocalBuildingTypesPath(), "[]"));
+    Restart();
+    ASSERT_TRUE(rig->Start());
+    EXPECT_FALSE(rig->store.BuildingTypes().empty());
+}
+
 TEST_F(Startup, AWithheldProductFallsBackToTheGlobalCopyOrIsLeftOut)
 {
     backend.Inject(u"/package/"_s, Fault::Fail(404));

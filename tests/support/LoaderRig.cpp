@@ -2,6 +2,7 @@
 
 #include "app/states/State.h"
 #include "data/catalogue/Product.h"
+#include "platform/io/Files.h"
 
 namespace Helvard::Testing {
 namespace {
@@ -49,9 +50,12 @@ QByteArray Greeting(const QString& text, const QString& lastUpdated)
 void PublishTinyRange(TestBackend& backend)
 {
     backend.Put(u"version.txt"_s, "1.0");
+    // As the app has them built in, which an empty list would not replace.
     for (const char* list :
-         {"building-types", "vessel-types", "domaininfo", "component-translations", "marine-countries"})
-        backend.Put(u"reference/%1.json"_s.arg(QString::fromLatin1(list)), "[]");
+         {"building-types", "vessel-types", "domaininfo", "component-translations", "marine-countries"}) {
+        const QString name = QString::fromLatin1(list) + u".json"_s;
+        backend.Put(u"reference/"_s + name, Files::Read(AppFolders::Packaged() + u'/' + name).value());
+    }
     backend.Put(u"reference/product-families.json"_s, R"([{"id": "low-rise"}])");
     backend.Put(u"reference/roles.json"_s, R"([{"id": "architect"}, {"id": "served"}])");
     backend.Put(u"reference/marine-roles.json"_s, R"([{"id": "shipyard"}])");

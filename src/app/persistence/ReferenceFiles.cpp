@@ -12,6 +12,8 @@
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Helvard::Controllers {
 namespace {
 
@@ -45,18 +47,31 @@ FoundFile FindCopy(FileType type, FileExists copy)
     return contents ? FoundFile{copy, *contents, path} : FoundFile{};
 }
 
-/// The first copy that parses.
+template <typename Document>
+bool IsEmptyList(const Document& document)
+{
+    if constexpr (requires { document.empty(); })
+        return document.empty();
+    else
+        return false;
+}
+
+/// The first copy that parses and has entries, else the first that parses.
 template <typename Document>
 std::optional<Document> Load(FileType type)
 {
+    std::optional<Document> empty;
     for (const FileExists copy : {FileExists::LocalExists, FileExists::BuiltInExists}) {
         const FoundFile file = FindCopy(type, copy);
         if (file.exists == FileExists::NoneExist)
             continue;
-        if (std::optional<Document> document = JsonHelper::TryRead<Document>(file.contents, file.path))
+        std::optional<Document> document = JsonHelper::TryRead<Document>(file.contents, file.path);
+        if (document && !IsEmptyList(*document))
             return document;
+        if (document && !empty)
+            empty = std::move(document);
     }
-    return std::nullopt;
+    return empty;
 }
 
 } // namespace
@@ -65,6 +80,23 @@ FoundFile ReferenceFiles::SearchForFile(FileType type)
 {
     const FoundFile saved = FindCopy(type, FileExists::LocalExists);
     return saved.exists == FileExists::NoneExist ? FindCopy(type, FileExists::BuiltInExists) : saved;
+}
+
+bool ReferenceFiles::HasEntries(FileType type)
+{
+    for (const FileExists copy : {FileExists::LocalExists, FileExists::BuiltInExists}) {
+        const FoundFile file = FindCopy(type, copy);
+        if (file.exists == FileExists::NoneExist)
+            continue;
+        try {
+            if (const Json::Document document = Json::ParseDocument(file.contents);
+                document.is_array() && !document.empty())
+                return true;
+        } catch (const Json::ParseError&) {
+            // A copy that does not parse has no entries to lose.
+        }
+    }
+    return false;
 }
 
 std::optional<std::vector<Data::Role>> ReferenceFiles::LoadMarineRoles()

@@ -17,8 +17,8 @@ struct Role;
 
 namespace Helvard::Controllers {
 
-/// The reference lists. A saved copy wins over the packaged one, however old it is, unless it does not parse.
-/// A load gives nothing when neither copy can be read.
+/// The reference lists. A saved copy wins over the packaged one, however old it is, unless it does not parse or is
+/// empty while the packaged one is not. A load gives nothing when neither copy can be read.
 class ReferenceFiles {
 public:
     enum class FileType {
@@ -43,6 +43,8 @@ public:
 
     /// The saved copy, else the packaged one, whether or not it parses.
     static FoundFile SearchForFile(FileType type);
+    /// Whether the saved or the packaged copy is a JSON array with at least one element.
+    static bool HasEntries(FileType type);
 
     static std::optional<std::vector<Data::Role>> LoadMarineRoles();
     static std::optional<std::vector<Data::Role>> LoadRoles();

@@ -7,6 +7,8 @@
 #include "network/api/ReferenceDataRequests.h"
 #include "platform/core/Json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Helvard::Content {
@@ -15,9 +17,12 @@ namespace {
 using Controllers::SaveController;
 using namespace Networking;
 
+using FileType = SaveController::FileType;
+
 struct ListUpdate {
     std::shared_ptr<ApiRequest> request;
     QString path;
+    FileType type;
     /// For the log.
     QString name;
 };
@@ -26,15 +31,20 @@ std::vector<ListUpdate> ListUpdates()
 {
     using std::make_shared;
     return {
-        {make_shared<ProductFamiliesApiRequest>(), SaveController::LocalProductFamiliesPath(), u"product families"_s},
-        {make_shared<BuildingTypesApiRequest>(false), SaveController::LocalBuildingTypesPath(), u"building types"_s},
-        {make_shared<BuildingTypesApiRequest>(true), SaveController::LocalVesselTypesPath(), u"vessel types"_s},
-        {make_shared<RolesApiRequest>(false), SaveController::LocalRolesPath(), u"roles"_s},
-        {make_shared<RolesApiRequest>(true), SaveController::LocalMarineRolesPath(), u"marine roles"_s},
-        {make_shared<DomainApiRequest>(), SaveController::LocalDomainPath(), u"domain"_s},
+        {make_shared<ProductFamiliesApiRequest>(), SaveController::LocalProductFamiliesPath(),
+         FileType::ProductFamilies, u"product families"_s},
+        {make_shared<BuildingTypesApiRequest>(false), SaveController::LocalBuildingTypesPath(), FileType::BuildingTypes,
+         u"building types"_s},
+        {make_shared<BuildingTypesApiRequest>(true), SaveController::LocalVesselTypesPath(), FileType::VesselTypes,
+         u"vessel types"_s},
+        {make_shared<RolesApiRequest>(false), SaveController::LocalRolesPath(), FileType::Roles, u"roles"_s},
+        {make_shared<RolesApiRequest>(true), SaveController::LocalMarineRolesPath(), FileType::MarineRoles,
+         u"marine roles"_s},
+        {make_shared<DomainApiRequest>(), SaveController::LocalDomainPath(), FileType::DomainInfo, u"domain"_s},
         {make_shared<ComponentTranslationKeyApiRequest>(), SaveController::LocalComponentTranslationPath(),
-         u"component translation key"_s},
-        {make_shared<MarineCountriesApiRequest>(), SaveController::LocalMarineCountriesPath(), u"marine countries"_s},
+         FileType::ComponentTranslationKeys, u"component translation key"_s},
+        {make_shared<MarineCountriesApiRequest>(), SaveController::LocalMarineCountriesPath(),
+         FileType::MarineCountries, u"marine countries"_s},
     };
 }
 
@@ -46,19 +56,28 @@ void LogFailure(const ApiRequest& request)
         Log::Error(u"Network error in "_s + request.Uri());
 }
 
-bool IsJsonArray(const QByteArray& text)
+/// Nothing when the text is no JSON array.
+std::optional<std::size_t> ArrayLength(const QByteArray& text)
 {
-    // Elements of another kind are passed over, so any array reads as this one.
-    return Json::TryRead<QStringList>(text).has_value();
+    try {
+        if (const Json::Document document = Json::ParseDocument(text); document.is_array())
+            return document.size();
+    } catch (const Json::ParseError&) {
+        // Not JSON at all.
+    }
+    return std::nullopt;
 }
 
 void Save(const ListUpdate& update)
 {
     const QByteArray& answer = update.request->Response().body;
+    const std::optional<std::size_t> length = ArrayLength(answer);
     if (answer.isEmpty())
         Log::Error(u"API returned empty %1 json"_s.arg(update.name));
-    else if (!IsJsonArray(answer))
+    else if (!length)
         Log::Error(u"API returned unreadable %1 json"_s.arg(update.name));
+    else if (*length == 0 && SaveController::HasEntries(update.type))
+        Log::Error(u"API returned no %1, the list on the device is kept"_s.arg(update.name));
     else if (SaveController::LoadGenericTextFile(update.path) != answer)
         SaveController::SaveGenericJson(answer, update.path);
 }

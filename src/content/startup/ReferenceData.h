@@ -7,7 +7,8 @@ namespace Helvard::Content {
 
 class BackendStatus;
 
-/// Refreshes the saved copies from the back end. Only a JSON array replaces one. `backend` must outlive the routine.
+/// Refreshes the saved copies from the back end. Only a JSON array replaces one, and an empty one only a copy that
+/// has no entries either. `backend` must outlive the routine.
 Routine LoadMiscellaneousData(BackendStatus& backend);
 
 /// Fills the data store with the lists that onboarding needs, and with the user's settings, which refer to them.
