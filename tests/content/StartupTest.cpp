@@ -136,26 +136,51 @@ const FailingStep FailingSteps[]{
 INSTANTIATE_TEST_SUITE_P(Step, StartupFailure, testing::ValuesIn(FailingSteps),
                          [](const auto& step) { return step.param.name; });
 
-TEST_F(Startup, WithoutAProductListItEndsInOnboardingAndKeepsWhatIsStored)
+TEST_F(Startup, WithoutAProductListItTakesTheSavedOne)
 {
     WarmUp();
     const auto savedList = SaveController::LoadProductsFile(u"Finland"_s);
-    const auto expectOnboarding = [&](const QByteArray& settings) {
+    const std::pair<const char*, Fault> listFaults[]{
+        {"portal", Fault::Replace(CaptivePortal)},
+        {"cut short", Fault::CutShort()},
+        {"error", Fault::Fail(500)},
+        {"empty", Fault::Replace("")},
+    };
+    const auto expectHome = [&](const char* name, const QByteArray& settings) {
+        SCOPED_TRACE(name);
         Restart(settings);
         ASSERT_TRUE(rig->Start());
-        EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
-        EXPECT_TRUE(rig->toasts.IsShowing(MessageId::BackendDataUnavailable));
-        EXPECT_FALSE(rig->store.UserSettings().legalAccepted);
-        EXPECT_TRUE(SaveController::LoadUserSettings().OnboardingDone());
+        EXPECT_TRUE(IsIn(StateType::Home));
+        EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+        EXPECT_TRUE(rig->toasts.IsShowing(MessageId::NetworkError));
+        EXPECT_FALSE(rig->toasts.IsShowing(MessageId::BackendDataUnavailable));
+        EXPECT_TRUE(rig->store.UserSettings().legalAccepted);
         EXPECT_EQ(SaveController::LoadProductsFile(u"Finland"_s), savedList);
     };
 
-    expectOnboarding(R"({"loader": {"disableBackendCalls": true}})");
-    backend.Inject(u"/available/"_s, Fault::Replace(CaptivePortal));
-    expectOnboarding("{}");
+    expectHome("disabled", R"({"loader": {"disableBackendCalls": true}})");
+    for (const auto& [name, fault] : listFaults) {
+        backend.Inject(u"/available/"_s, fault);
+        expectHome(name, "{}");
+        backend.ClearFaults();
+    }
     backend.Stop();
-    expectOnboarding("{}");
-    EXPECT_TRUE(rig->toasts.IsShowing(MessageId::NetworkError));
+    expectHome("stopped", "{}");
+}
+
+TEST_F(Startup, WithoutAProductListOrASavedOneItEndsInOnboardingAndKeepsWhatIsStored)
+{
+    WarmUp();
+    ASSERT_TRUE(Files::Write(SaveController::ProductsDirectory() + u"/Finland.json"_s, "{\"products\": "));
+    const auto damagedList = SaveController::LoadProductsFile(u"Finland"_s);
+    backend.Stop();
+    ASSERT_TRUE(rig->Start());
+
+    EXPECT_TRUE(IsIn(StateType::OnboardingMarineMode));
+    EXPECT_TRUE(rig->toasts.IsShowing(MessageId::BackendDataUnavailable));
+    EXPECT_FALSE(rig->store.UserSettings().legalAccepted);
+    EXPECT_TRUE(SaveController::LoadUserSettings().OnboardingDone());
+    EXPECT_EQ(SaveController::LoadProductsFile(u"Finland"_s), damagedList);
 }
 
 TEST_F(Startup, AProductListThatCannotBeSavedIsStillTaken)
@@ -319,6 +344,35 @@ TEST_F(Reload, GoesBackWhenTheCountryOffersOneProductAndOnWhenTheBackEndIsGone)
     EXPECT_TRUE(IsIn(StateType::OnboardingLegal));
     EXPECT_FALSE(rig->overlays.IsShown(OverlayType::GenericLoading));
     EXPECT_EQ(rig->store.AvailableProducts().size(), 2U) << "the list goes with the products that are loaded";
+}
+
+TEST_F(Reload, WithoutTheBackEndTakesTheNewCountrysSavedListElseLeavesAllAsItWas)
+{
+    rig->Onboard();
+    ASSERT_TRUE(rig->Start());
+    for (const QString& country : {u"Germany"_s, u"Finland"_s}) {
+        rig->loader.LoadProducts(country, {});
+        ASSERT_TRUE(rig->FinishLoading());
+    }
+    backend.Stop();
+
+    rig->loader.LoadProducts(StateType::OnboardingLegal, StateType::Design, u"Germany"_s);
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_TRUE(IsIn(StateType::Design));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s, u"c"_s));
+
+    // France offers "a" alone, and its list never reached the device.
+    bool succeeded = false;
+    QString reason;
+    rig->loader.LoadProducts(
+        u"France"_s, [&] { succeeded = true; }, [&](const QString& why) { reason = why; });
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(rig->toasts.IsShowing(MessageId::BackendDataUnavailable));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"b"_s, u"c"_s));
+    ASSERT_EQ(rig->store.AvailableProducts().size(), 2U);
+    EXPECT_EQ(rig->store.AvailableProducts()[0].id, u"b");
 }
 
 TEST_F(Reload, RunsBesideAStartUpWhoseAnimationItCutsShort)

@@ -99,10 +99,24 @@ Routine ProductFetcher::LoadProductList(QString country)
         AcceptProductList(country, answer);
         co_return;
     }
-    if (!m_backend.IsReachable() || !answer.isEmpty())
-        Controllers::ToastController::Instance().ShowToast(MessageId::BackendDataUnavailable);
     if (!m_backend.CallsDisabled())
         Log::Error(u"Could not fetch newest product list from backend"_s);
+    if (TakeSavedProductList(country))
+        BackendStatus::ScheduleErrorToast(u"Product list could not be fetched, the saved one is used"_s);
+    else if (!m_backend.IsReachable() || !answer.isEmpty())
+        Controllers::ToastController::Instance().ShowToast(MessageId::BackendDataUnavailable);
+}
+
+bool ProductFetcher::TakeSavedProductList(const QString& country) const
+{
+    std::vector<Data::ProductHeader> saved;
+    if (const auto text = SaveController::LoadProductsFile(country); text && !m_settings.forceDefaultProductList)
+        saved = Json::TryRead<Data::ProductHeaders>(*text).value_or(Data::ProductHeaders{}).products;
+    Log::Info(u"Saved product list of %1 has %2 products"_s.arg(country).arg(saved.size()));
+    // Even when there is none: the list of the country before must not stand for this one.
+    const bool found = !saved.empty();
+    Data::DataStore::Instance().SetAvailableProducts(std::move(saved));
+    return found;
 }
 
 void ProductFetcher::AcceptProductList(const QString& country, const QByteArray& answer) const

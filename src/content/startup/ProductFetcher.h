@@ -17,7 +17,8 @@ public:
     /// Both must outlive it.
     ProductFetcher(BackendStatus& backend, const LoaderSettings& settings) : m_backend(backend), m_settings(settings) {}
 
-    /// Sets the data store's available products, unless the list is empty or cannot be had.
+    /// Sets the data store's available products to the country's list as the back end sends it, unless that list is
+    /// empty. When the back end sends no list, the saved one stands in, else none: never another country's.
     /// It is asked for even when the back end counts as unreachable, and decides that anew.
     Routine LoadProductList(QString country);
 
@@ -26,6 +27,8 @@ public:
 
 private:
     void AcceptProductList(const QString& country, const QByteArray& answer) const;
+    /// Whether the saved list offers anything.
+    bool TakeSavedProductList(const QString& country) const;
 
     BackendStatus& m_backend;
     const LoaderSettings& m_settings;

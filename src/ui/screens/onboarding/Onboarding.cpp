@@ -31,10 +31,16 @@ void LoadLanguage()
     localization.UpdateUiElements();
 }
 
-void ReloadProducts(StateType from, StateType to)
+void ReloadProducts(StateType from, StateType to, std::function<void()> undo)
 {
     const std::optional<Data::Country> country = User().Country();
-    SplashController::Instance().LoadProducts(from, to, Require(country, "country").name);
+    SplashController::Instance().LoadProducts(
+        Require(country, "country").name, [to] { GoTo(to); },
+        [from, undo = std::move(undo)](const QString&) {
+            if (undo)
+                undo();
+            GoTo(from);
+        });
 }
 
 void GoTo(StateType state)

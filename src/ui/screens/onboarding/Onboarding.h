@@ -4,6 +4,8 @@
 
 #include "app/states/StateType.h"
 
+#include <functional>
+
 namespace Helvard::Data {
 struct UserSettings;
 } // namespace Helvard::Data
@@ -17,8 +19,9 @@ void SaveUser();
 /// Makes the user's language the one that the app shows.
 void LoadLanguage();
 
-/// Loads the products of the user's market and country, and goes to `to`; back to `from` when there are too few.
-void ReloadProducts(StateType from, StateType to);
+/// Loads the products of the user's market and country, and goes to `to`; back to `from` when there are too few,
+/// after `undo` when one is given.
+void ReloadProducts(StateType from, StateType to, std::function<void()> undo = {});
 
 void GoTo(StateType state);
 

@@ -58,11 +58,16 @@ void OnboardingCountryView::Disable()
 
 void OnboardingCountryView::NextPressed()
 {
+    const std::optional<Country> previous = User().country;
     User().country = Require(m_countrySelection, "country");
     if (!User().OnboardingDone())
         return GoTo(StateType::OnboardingLegal);
     SaveUser();
-    ReloadProducts(StateType::OnboardingCountry, StateType::Settings);
+    // The products stay those of the country before, and so does the user's choice.
+    ReloadProducts(StateType::OnboardingCountry, StateType::Settings, [previous] {
+        User().country = previous;
+        SaveUser();
+    });
 }
 
 void OnboardingCountryView::BackButtonPressed()
