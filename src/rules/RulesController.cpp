@@ -53,6 +53,7 @@ void RulesController::LoadRulesFiles()
     const QStringList releases = ReleasesOf(DataStore::Instance().Products());
     Log::Info(u"Releases: %1"_s.arg(releases.size()));
     m_library->SetCurrentReleases(releases);
+    m_reportedWithoutRules.clear();
     for (RuleSet& ruleSet : FetchRuleSets(releases))
         AddRuleSet(std::move(ruleSet));
     Log::Info(u"Loaded %1 rulesets"_s.arg(m_library->Count()));
@@ -61,11 +62,15 @@ void RulesController::LoadRulesFiles()
 void RulesController::AddRuleSet(RuleSet ruleSet)
 {
     m_library->Add(std::move(ruleSet));
+    m_reportedWithoutRules.clear();
 }
 
 const RuleSet* RulesController::GetRuleSet(const Product& product) const
 {
-    return m_library->GetRuleSet(product);
+    const RuleSet* ruleSet = m_library->GetRuleSet(product);
+    if (!ruleSet)
+        Log::Error(u"No rules are loaded for %1"_s.arg(product.id));
+    return ruleSet;
 }
 
 const RuleSet* RulesController::GetRuleSet(const IDataContext& context) const
@@ -78,9 +83,18 @@ bool RulesController::IsComponentVisualizationFinishValid(const ComponentVisuali
     return Rules::IsComponentVisualizationFinishValid(choice, product);
 }
 
+const RuleSet* RulesController::RuleSetFor(const Product& product, RuleType type) const
+{
+    const RuleSet* ruleSet = m_library->GetRuleSet(product);
+    if (!ruleSet && m_reportedWithoutRules.emplace(product.id, type).second) {
+        Log::Error(u"No rules are loaded for %1, so its %2 rule cannot be answered"_s.arg(product.id, ToString(type)));
+    }
+    return ruleSet;
+}
+
 bool RulesController::Allows(const Product& product, RuleType type, const Value& parameters) const
 {
-    const RuleSet* ruleSet = GetRuleSet(product);
+    const RuleSet* ruleSet = RuleSetFor(product, type);
     const ProductRule* rule = ruleSet ? ruleSet->GetRule(type) : nullptr;
     if (!rule)
         return true;
@@ -88,12 +102,13 @@ bool RulesController::Allows(const Product& product, RuleType type, const Value&
     return rule->Evaluate(parameters, true);
 }
 
-Value RulesController::Ask(const Product& product, RuleType type, const Value& parameters, const Value* pastLimit) const
+std::optional<Value> RulesController::Ask(const Product& product, RuleType type, const Value& parameters,
+                                          const Value* pastLimit) const
 {
     static const Value NoItems = Value::ArrayOf({});
-    const RuleSet* ruleSet = GetRuleSet(product);
+    const RuleSet* ruleSet = RuleSetFor(product, type);
     if (!ruleSet)
-        return {};
+        return std::nullopt;
     const ProductRule* rule = ruleSet->GetRule(type);
     if (!rule)
         throw Failure(u"%1 has no rule %2"_s.arg(ruleSet->FilePath(), ToString(type)));

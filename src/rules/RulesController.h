@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Helvard::Data {
@@ -26,7 +29,9 @@ namespace Helvard::Controllers {
 /// Loads the rules file of each product release and answers questions from it. Answers are never cached. A question
 /// that takes a context is about its current design and selected product. Main thread only.
 ///
-/// Every question throws `Failure` when the design lacks a choice, a finish or a car shape that the rule needs.
+/// Every question throws `Failure` when the design lacks a choice, a finish or a car shape that the rule needs. For a
+/// product without any rules, each question answers as a rule that cannot be answered does, so that its designs can
+/// still be opened and edited; that is logged once for each product and rule until the rules change.
 class RulesController : public ControllerBehaviour<RulesController>, public Data::IDesignRules {
 public:
     RulesController();
@@ -77,7 +82,7 @@ public:
                                       const QString& finishId) const;
 
     // List questions. They throw when the rule is missing or broken, or when an entry has the wrong shape. An answer
-    // that is no list, like a product without any rules, gives an empty result; only accessories then throw too.
+    // that is no list gives an empty result, and so does a product without any rules.
 
     /// "LL1", "LL2", "LL3", or "GAP" for open joints; a null string when the rule answers neither a text nor yes or no.
     QString GetLaminateListForFinish(const Data::Product& product, const QString& finish) const;
@@ -99,15 +104,21 @@ private:
     bool IsComponentVisualizationFinishValid(const Data::ComponentVisualization& choice,
                                              const Data::Product& product) override;
 
+    /// The product's rule set; null, after an error line the first time for this product and rule, without one.
+    const Data::RuleSet* RuleSetFor(const Data::Product& product, Data::RuleType type) const;
     bool Allows(const Data::Product& product, Data::RuleType type, const JsonLogic::Value& parameters) const;
     bool PassesFilter(const Data::IDataContext& context, Data::VariousFilteringRuleType type,
                       const Data::EvaluationParameters::FilteringCandidate& candidate) const;
-    /// The rule's answer. One that runs past a limit of the evaluator answers `pastLimit`: an empty list unless given.
-    JsonLogic::Value Ask(const Data::Product& product, Data::RuleType type, const JsonLogic::Value& parameters,
-                         const JsonLogic::Value* pastLimit = nullptr) const;
+    /// The rule's answer; nothing when the product has no rules. One that runs past a limit of the evaluator answers
+    /// `pastLimit`: an empty list unless given.
+    std::optional<JsonLogic::Value> Ask(const Data::Product& product, Data::RuleType type,
+                                        const JsonLogic::Value& parameters,
+                                        const JsonLogic::Value* pastLimit = nullptr) const;
     void WarnOfMissingVariables(Data::RuleType type, const JsonLogic::Value& parameters) const;
 
     std::unique_ptr<Data::RuleLibrary> m_library;
+    /// The products, by id, and rules for which the lack of rules has been logged.
+    mutable std::set<std::pair<QString, Data::RuleType>> m_reportedWithoutRules;
 };
 
 } // namespace Helvard::Controllers

@@ -1,6 +1,8 @@
 #include "Journey.h"
 #include "support/DesignSteps.h"
+#include "support/FirstSteps.h"
 
+#include "app/services/ToastController.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
@@ -15,7 +17,11 @@ namespace Helvard::Testing {
 namespace {
 
 using namespace DataConstants::ComponentType;
+using testing::AnyOf;
+using testing::Each;
 using testing::IsEmpty;
+using testing::Property;
+using testing::StartsWith;
 
 class DesignJourney : public Journey {
 protected:
@@ -43,6 +49,34 @@ protected:
         return mirror ? mirror->component + u'@' + mirror->positions.join(u',') : QString();
     }
 };
+
+TEST_F(DesignJourney, WithoutAnyRulesADesignOpensAndCanBeEdited)
+{
+    // The first start, with nothing saved from an earlier one.
+    backend.Inject(u"rules_"_s, Fault::Fail(503));
+    Start();
+    Onboard(ui);
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForState(StateType::Design);
+    WaitForCar();
+
+    OpenFromEditMenu(ui, u"doors"_s);
+    ui.Tap(u"doorFinishes/ST3 button"_s);
+    EXPECT_EQ(FinishOf(DoorA), u"ST3"_s);
+    CloseEditors(ui);
+    WaitForCar();
+
+    EXPECT_EQ(CurrentState(), StateType::Design);
+    EXPECT_FALSE(Controllers::ToastController::Instance().IsShowing(MessageId::GenericError));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"No rules are loaded for altavo-500, so its accessoriesEdit rule"_s));
+    // What the rules could not answer is all that went wrong.
+    EXPECT_THAT(log.Problems(),
+                Each(Property(&QString::toStdString,
+                              AnyOf(StartsWith("Could not find local instance for "),
+                                    StartsWith("Failed to load rules for "), StartsWith("No rules are loaded for ")))));
+}
 
 TEST_F(DesignJourney, ADragTurnsTheCar)
 {

@@ -8,6 +8,8 @@
 
 #include <QDirIterator>
 
+#include <functional>
+
 using namespace testing;
 
 namespace Helvard::Testing {
@@ -186,8 +188,57 @@ TEST_F(RuleFiles, WithoutAnyRulesEverythingIsAllowed)
 
     EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"Could not find local instance for [R1, "_s));
     EXPECT_TRUE(platform.log.Has(LogLevel::Log, u"Loaded 0 rulesets"_s));
-    EXPECT_TRUE(rules.EvaluateCeilingValidity(u"CL1"_s, *design, *product));
-    EXPECT_THAT(rules.GetInvalidCOPPositions(*design, *product), IsEmpty());
+    platform.log.Clear();
+
+    // The design is completed as it is opened, then edited, and the editors ask again.
+    for (const QString& ceiling : {u"CL1"_s, u"CL2"_s}) {
+        Choice(ComponentType::Ceiling).component = ceiling;
+        Rules::AddCorrectDoorsToDesign(*design, *product);
+        Rules::AddCorrectDisplayTypeToDesign(*design, *product);
+        Rules::AddCorrectLaminateListToDesign(*design, *product);
+        Rules::AddCorrectButtonsToDesign(*design, *product);
+
+        using Id = const QString&;
+        const std::pair<const char*, std::function<bool(Id)>> allowed[] = {
+            {"COP", [&](Id id) { return Rules::IsCopValidForDesign(store, id, u"B1"_s); }},
+            {"shape", [&](Id id) { return Rules::IsShapeValidForDesign(store, id); }},
+            {"ceiling finish", [&](Id id) { return Rules::IsCeilingFinishValidForDesign(store, id); }},
+            {"light", [&](Id id) { return Rules::IsLightValidForDesign(store, id); }},
+            {"skirting", [&](Id id) { return Rules::IsSkirtingFinishValidForDesign(store, id); }},
+            {"COP finish", [&](Id id) { return Rules::IsCopFinishValidForDesign(store, id, {}, u"B1"_s); }},
+            {"handrail finish", [&](Id id) { return Rules::IsHandrailFinishValidForDesign(store, u"TQ64"_s, id); }},
+            {"car type", [&](Id id) { return rules.EvaluateCarShapeAndTypeCombinationValidity(store, u"DEEP"_s, id); }},
+            {"floor", [&](Id id) { return rules.EvaluateFloorFinishValidity(store, id); }},
+            {"door", [&](Id id) { return rules.EvaluateDoorValidity(store, id); }},
+            {"frame lock", [&](Id) { return rules.EvaluateDoorFrameLock(store); }},
+            {"handrail", [&](Id id) { return rules.EvaluateHandrailValidity(*design, *product, {.id = id}); }},
+            {"screen", [&](Id id) { return rules.EvaluateScreenFinishValidity(*product, u"RV15F"_s, id); }},
+            {"wall", [&](Id id) { return rules.EvaluateWallFinishValidity(id, ComponentType::WallC, store); }},
+            {"door finish", [&](Id id) { return rules.EvaluateDoorFinishValidity(*design, *product, id); }},
+            {"ceiling", [&](Id id) { return rules.EvaluateCeilingValidity(id, *design, *product); }},
+        };
+        for (const auto& [question, ask] : allowed)
+            EXPECT_TRUE(ask(u"OAK"_s)) << question;
+        // The rule names the exceptions, and one that cannot be answered names every finish.
+        EXPECT_FALSE(rules.EvaluateDoorFrameValidity(store, u"OAK"_s));
+
+        EXPECT_TRUE(rules.GetLaminateListForFinish(*product, u"OAK"_s).isNull());
+        EXPECT_THAT(rules.GetWallPanelPositions(*design, ComponentType::WallC), IsEmpty());
+        EXPECT_THAT(rules.GetInvalidCOPPositions(*design, *product), IsEmpty());
+        EXPECT_THAT(rules.GetHandrailLengths(*design, *product, ComponentType::WallC), IsEmpty());
+        EXPECT_THAT(rules.GetBufferRailLengths(*design, *product, ComponentType::WallD, {u"D"_s}), IsEmpty());
+        EXPECT_THAT(rules.EvaluateAccessories(*design, *product), FieldsAre(IsEmpty(), IsEmpty()));
+        EXPECT_THAT(rules.GetSignalizationDisplayOptions(*product, u"COP1"_s), IsEmpty());
+        EXPECT_THAT(rules.GetButtonOptions(*product, *design), IsEmpty());
+    }
+
+    // Once for each rule, however often its questions are asked.
+    const QStringList problems = platform.log.Problems();
+    EXPECT_THAT(problems, Each(Property(&QString::toStdString, StartsWith("No rules are loaded for lift, so its "))));
+    QStringList distinct = problems;
+    distinct.removeDuplicates();
+    EXPECT_EQ(problems.size(), RuleTypeCount);
+    EXPECT_EQ(distinct.size(), RuleTypeCount);
 }
 
 TEST_F(RuleFiles, AReleaseIdCannotLeaveTheRulesFolder)

@@ -3,6 +3,7 @@
 #include "data/IDesignRules.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
@@ -51,9 +52,21 @@ void AddMandatorySkirting(Design& design, const Product& product)
     Log::Warning(u"Added mandatory skirting to empty design"_s);
 }
 
+/// A rule that cannot be answered rules out no position: the blank design, and with it every card of the theme
+/// screen, must not depend on it.
+QStringList InvalidCopPositions(const Design& design, const Product& product)
+{
+    try {
+        return IDesignRules::Current().GetInvalidCOPPositions(design, product);
+    } catch (const Failure& failure) {
+        Log::Error(u"Placing the blank COP of %1 without the rules: %2"_s.arg(product.id, failure.Message()));
+        return {};
+    }
+}
+
 void PlaceCop(Design& design, const Product& product)
 {
-    const QStringList invalid = IDesignRules::Current().GetInvalidCOPPositions(design, product);
+    const QStringList invalid = InvalidCopPositions(design, product);
     for (const QString& position : Position::PreferredCOPPositions + Position::COPSubPositions) {
         if (!invalid.contains(position)) {
             design.TryGetComponent(Ids::NoCop)->ChangePositions({position});

@@ -14,26 +14,29 @@ using namespace Data::EvaluationParameters;
 
 QString RulesController::GetLaminateListForFinish(const Product& product, const QString& finish) const
 {
-    return ReadLaminateList(Ask(product, RuleType::laminateLists, GetListEvaluationParameters(product, finish)));
+    const auto answer = Ask(product, RuleType::laminateLists, GetListEvaluationParameters(product, finish));
+    return answer ? ReadLaminateList(*answer) : QString();
 }
 
 std::vector<float> RulesController::GetWallPanelPositions(const Design& design, const QString& wallType) const
 {
     const Product& product = DesignLookups::RequireProductOf(design);
-    return ReadWallPanelPositions(
-        Ask(product, RuleType::wallPanels, GetWallPanelSizeParameters(design, product, wallType)));
+    const auto answer = Ask(product, RuleType::wallPanels, GetWallPanelSizeParameters(design, product, wallType));
+    return answer ? ReadWallPanelPositions(*answer) : std::vector<float>();
 }
 
 QStringList RulesController::GetInvalidCOPPositions(const Design& design, const Product& product)
 {
-    return ReadCopPositions(Ask(product, RuleType::signalizationPositions, GetCopPositionParameters(design)));
+    const auto answer = Ask(product, RuleType::signalizationPositions, GetCopPositionParameters(design));
+    return answer ? ReadCopPositions(*answer) : QStringList();
 }
 
 std::vector<RailData> RulesController::GetHandrailLengths(const Design& design, const Product& product,
                                                           const QString& wallComponentType) const
 {
-    return ReadHandrailRuns(
-        Ask(product, RuleType::handrails, GetHandrailLengthParameters(design, product, wallComponentType)));
+    const auto answer =
+        Ask(product, RuleType::handrails, GetHandrailLengthParameters(design, product, wallComponentType));
+    return answer ? ReadHandrailRuns(*answer) : std::vector<RailData>();
 }
 
 std::vector<RailData> RulesController::GetBufferRailLengths(const Design& design, const Product& product,
@@ -41,28 +44,31 @@ std::vector<RailData> RulesController::GetBufferRailLengths(const Design& design
                                                             const QStringList& brPositions) const
 {
     const Value parameters = GetBufferrailLengthParameters(design, product, brPositions, wallComponentType);
-    return ReadBufferRailRuns(Ask(product, RuleType::bufferRails, parameters));
+    const auto answer = Ask(product, RuleType::bufferRails, parameters);
+    return answer ? ReadBufferRailRuns(*answer) : std::vector<RailData>();
 }
 
 AccessoryData RulesController::EvaluateAccessories(const Design& design, const Product& product) const
 {
     // A rule past a limit gives no accessories of either kind.
     static const Value NoAccessories = Value::ArrayOf({Value::ArrayOf({}), Value::ArrayOf({})});
-    return ReadAccessories(
-        Ask(product, RuleType::accessoriesEdit, GetAccessoryEditParameters(design, product), &NoAccessories));
+    const auto answer =
+        Ask(product, RuleType::accessoriesEdit, GetAccessoryEditParameters(design, product), &NoAccessories);
+    return answer ? ReadAccessories(*answer) : AccessoryData();
 }
 
 std::vector<DisplayColorsPair> RulesController::GetSignalizationDisplayOptions(const Product& product,
                                                                                const QString& cop) const
 {
-    return ReadDisplayOptions(Ask(product, RuleType::signalizationCopDisplays, GetCopDisplayParameters(cop)));
+    const auto answer = Ask(product, RuleType::signalizationCopDisplays, GetCopDisplayParameters(cop));
+    return answer ? ReadDisplayOptions(*answer) : std::vector<DisplayColorsPair>();
 }
 
 std::vector<Value> RulesController::GetButtonOptions(const Product& product, const Design& design) const
 {
     const QString& cop = DesignLookups::RequireChoice(design, DataConstants::ComponentType::COP).component;
-    const Value answer = Ask(product, RuleType::buttonOptions, GetButtonOptionsEvaluationParameters(cop, {}));
-    const JsonLogic::List* options = answer.IfList();
+    const auto answer = Ask(product, RuleType::buttonOptions, GetButtonOptionsEvaluationParameters(cop, {}));
+    const JsonLogic::List* options = answer ? answer->IfList() : nullptr;
     return options ? options->items : std::vector<Value>();
 }
 

@@ -19,11 +19,11 @@ const RuleSet* RuleLibrary::GetRuleSet(const Product& product) const
     if (const RuleSet* own = FindRelease(target))
         return own;
 
-    Log::Warning(u"Couldn't find ruleset for %1 (%2) using fallback %3"_s.arg(
-        product.id, target.isEmpty() ? u"Unknown target set"_s : target, FallbackRelease()));
     const RuleSet* fallback = FindRelease(FallbackRelease());
-    if (!fallback)
-        Log::Error(u"No rules are loaded for %1"_s.arg(product.id));
+    if (fallback) {
+        Log::Warning(u"Couldn't find ruleset for %1 (%2) using fallback %3"_s.arg(
+            product.id, target.isEmpty() ? u"Unknown target set"_s : target, FallbackRelease()));
+    }
     return fallback;
 }
 

@@ -23,8 +23,8 @@ public:
     void Add(RuleSet ruleSet) { m_loadedRules.push_back(std::move(ruleSet)); }
     std::size_t Count() const { return m_loadedRules.size(); }
 
-    /// The set of the product's release; else, after a warning, that of the fallback release; else null, after an
-    /// error line. It lives as long as the library.
+    /// The set of the product's release; else, after a warning, that of the fallback release; else null, which the
+    /// caller reports. It lives as long as the library.
     const RuleSet* GetRuleSet(const Product& product) const;
     /// The same without the log lines.
     const RuleSet* FindRuleSet(const Product& product) const;
