@@ -61,8 +61,8 @@ void RulesController::LoadRulesFiles()
 
 void RulesController::AddRuleSet(RuleSet ruleSet)
 {
-    m_library->Add(std::move(ruleSet));
-    m_reportedWithoutRules.clear();
+    if (m_library->Add(std::move(ruleSet)))
+        m_reportedWithoutRules.clear();
 }
 
 const RuleSet* RulesController::GetRuleSet(const Product& product) const

@@ -241,6 +241,25 @@ TEST_F(RuleFiles, WithoutAnyRulesEverythingIsAllowed)
     EXPECT_EQ(distinct.size(), RuleTypeCount);
 }
 
+TEST_F(RuleFiles, ReloadsHoldOneSetForEachRelease)
+{
+    for (const QString& release : {u"R1"_s, u"R2"_s, u"R3"_s})
+        Serve(release, RulesFile());
+    // Two countries, whose products share a release.
+    const std::vector<ProductRelease> countries[] = {{{.id = u"R1"_s}, {.id = u"R2"_s}},
+                                                     {{.id = u"R3"_s}, {.id = u"R2"_s}}};
+    QStringList held;
+    for (int change = 0; change < 50; ++change) {
+        product->releases = countries[change % 2];
+        platform.log.Clear();
+        rules.LoadRulesFiles();
+        held.append(platform.log.Messages(LogLevel::Log).filter(u"Loaded "_s).value(0));
+    }
+    EXPECT_THAT(held.mid(1), Each(u"Loaded 3 rulesets"_s));
+    EXPECT_EQ(backend.Exchanges(u"rules_"_s).size(), 100U);
+    EXPECT_EQ(Require(rules.GetRuleSet(*product), "rule set").Release(), u"R3"_s);
+}
+
 TEST_F(RuleFiles, AReleaseIdCannotLeaveTheRulesFolder)
 {
     const QString ordinary = u"R 2 é"_s;

@@ -13,6 +13,14 @@ QStringList RuleLibrary::BuiltInReleases()
     return {u"R19.2"_s, u"R20.1"_s, u"R20.2"_s, u"R21.1"_s};
 }
 
+bool RuleLibrary::Add(RuleSet ruleSet)
+{
+    if (std::ranges::find(m_loadedRules, ruleSet.Release(), &RuleSet::Release) != m_loadedRules.end())
+        return false;
+    m_loadedRules.push_back(std::move(ruleSet));
+    return true;
+}
+
 const RuleSet* RuleLibrary::GetRuleSet(const Product& product) const
 {
     const QString target = TargetRelease(product);

@@ -19,8 +19,10 @@ public:
     const QStringList& CurrentReleases() const { return m_currentReleases; }
     void SetCurrentReleases(QStringList releases) { m_currentReleases = std::move(releases); }
 
-    /// The set of a release that was added first stays in force, so that the rules never change under a design.
-    void Add(RuleSet ruleSet) { m_loadedRules.push_back(std::move(ruleSet)); }
+    /// The set of a release that was added first stays in force, so that the rules never change under a design: a
+    /// later set of the same release is dropped. False when it was.
+    bool Add(RuleSet ruleSet);
+    /// One set at most for each release.
     std::size_t Count() const { return m_loadedRules.size(); }
 
     /// The set of the product's release; else, after a warning, that of the fallback release; else null, which the
