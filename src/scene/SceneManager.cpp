@@ -78,6 +78,8 @@ SceneManager::~SceneManager()
 void SceneManager::UpdateState(bool collectGarbage, Data::ProductPtr product, Data::DesignPtr design)
 {
     m_updateRoutine.Stop();
+    // This rebuild reveals the car in its place.
+    m_revealRoutine.Stop();
     m_updateRoutine = StartRoutine(Rebuild(collectGarbage, std::move(product), std::move(design)));
 }
 
@@ -95,7 +97,7 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
 
     const std::shared_ptr<const Blueprint> blueprint = PrepareBlueprint(collectGarbage, product, design);
     if (!blueprint) {
-        EndRebuild();
+        EndRebuild(false);
         co_return;
     }
 
@@ -105,12 +107,15 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
     co_await Until([&] { return *modelsReady; });
 
     const bool assembled = Assemble(*blueprint);
-    EndRebuild();
+    CameraController::Instance().ShowShadow(!CurrentVisuals().empty());
+    EndRebuild(assembled);
     if (!assembled)
         co_return;
     // Listeners see the whole car: the reflection hides some of it for a few frames.
     emit OnVisualizationUpdated(stopwatch.elapsed());
     UpdateReflections();
+    if (m_enteringView)
+        m_revealRoutine = StartRoutine(RevealWhenDrawn());
     if (!m_fpsCheckRoutine)
         m_fpsCheckRoutine = StartRoutine(WatchFrameRate());
 }
@@ -162,18 +167,34 @@ bool SceneManager::Assemble(const Blueprint& blueprint)
 }
 
 // Also after a failure: whatever covers the screen while the car is built must not stay there.
-void SceneManager::EndRebuild()
+void SceneManager::EndRebuild(bool assembled)
 {
     m_updatingVisualization = false;
-    if (std::exchange(m_enteringView, false))
-        OverlayController::Instance().ToggleOverlay(OverlayType::DesignViewTransition, false);
+    if (!assembled)
+        Reveal();
     if (TransitionController& transition = TransitionController::Instance(); transition.CurrentFadeColor().alphaF() > 0)
         transition.FadeToClear();
+}
+
+// While the reflection is drawn, the camera holds the picture that it took before the car stood there: of the
+// backdrop, and of the car's shadow alone.
+Routine SceneManager::RevealWhenDrawn()
+{
+    co_await Until([] { return !ReflectionController::Instance().IsRendering(); });
+    Reveal();
+}
+
+void SceneManager::Reveal()
+{
+    if (std::exchange(m_enteringView, false))
+        OverlayController::Instance().ToggleOverlay(OverlayType::DesignViewTransition, false);
 }
 
 void SceneManager::Unload3DView()
 {
     m_parts->visuals.Clear();
+    if (CameraController* camera = CameraController::Find())
+        camera->ShowShadow(false);
     m_parts->materials.CleanUp();
     AssetManager::Instance().CleanUp();
     Device::ReturnFreeMemory();

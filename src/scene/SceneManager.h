@@ -38,7 +38,8 @@ public:
     /// first adjusted to the rules, in place. When all models are loaded already, the car is complete on return.
     ///
     /// `collectGarbage` is for entering the 3D view: it releases everything first, validates the design against the
-    /// product, resets the camera, and hides the design-transition overlay when the rebuild ends, well or not.
+    /// product, resets the camera, and hides the design-transition overlay when the rebuild ends, well or not; after
+    /// it ends well, once the car is on the screen.
     void UpdateState(bool collectGarbage, Data::ProductPtr product = nullptr, Data::DesignPtr design = nullptr);
     bool UpdatingVisualization() const { return m_updatingVisualization; }
     /// Releases every scene object and cached asset. A running rebuild goes on.
@@ -95,7 +96,10 @@ private:
     std::shared_ptr<const Blueprint> PrepareBlueprint(bool collectGarbage, Data::ProductPtr product,
                                                       Data::DesignPtr design);
     bool Assemble(const Blueprint& blueprint);
-    void EndRebuild();
+    /// The overlay of a full rebuild goes at once after a failure, and once the car is drawn after an assembly.
+    void EndRebuild(bool assembled);
+    Routine RevealWhenDrawn();
+    void Reveal();
     void StopFrameRateCheck();
     void SetHiddenFromProbe(bool hidden);
     void UpdateFrame();
@@ -105,6 +109,7 @@ private:
     std::shared_ptr<const Blueprint> m_currentBlueprint;
     const Graphics::Camera* m_currentCamera = nullptr;
     RoutineHandle m_updateRoutine;
+    RoutineHandle m_revealRoutine;
     std::optional<RoutineHandle> m_fpsCheckRoutine; ///< Kept after it has warned: once for each 3D view.
     bool m_updatingVisualization = false;
     bool m_enteringView = false; ///< Passes from a full rebuild to one that replaces it.

@@ -59,6 +59,9 @@ public:
     void PlayVerticalOpenAnimation() { m_uiCameraMode = true; }
     void PlayVerticalCloseAnimation() { m_uiCameraMode = false; }
 
+    /// The shadow under the car. Shown with the car's objects alone, so that it never comes into view before them.
+    void ShowShadow(bool shown) { m_shadow.SetShown(shown); }
+
     /// The ray under a point of the window.
     Graphics::Ray GetCameraRay(QPointF screenPoint) const;
     /// While AR is in use, rays come from this camera. Set null before it ends.

@@ -45,6 +45,7 @@ GroundShadow::GroundShadow(Graphics::Node& parent) : m_node(Graphics::Node::Crea
     m_node->SetMaterials({material});
     m_node->SetLocalRotation(QQuaternion::fromEulerAngles(90, 0, 0));
     m_node->SetLayer(Layer);
+    m_node->SetActive(false);
 }
 
 void GroundShadow::PlaceUnder(const Graphics::Bounds& car)

@@ -15,6 +15,8 @@ public:
     Q_DISABLE_COPY_MOVE(GroundShadow)
 
     void PlaceUnder(const Graphics::Bounds& car);
+    /// Hidden at first.
+    void SetShown(bool shown) { m_node->SetActive(shown); }
 
 private:
     Graphics::NodePtr m_node;
