@@ -8,6 +8,7 @@
 #include "scene/camera/CameraController.h"
 #include "scene/visualization/VisualizationObject.h"
 #include "ui/toolkit/pickers/PickerToggle.h"
+#include "ui/toolkit/pieces/EditPanelFrame.h"
 
 namespace Helvard::Testing {
 namespace {
@@ -76,6 +77,34 @@ bool CarEditing::LooksAt(const QString& componentType)
 {
     CarPicture();
     return IsSeenAt(QRectF(CarArea()).center(), componentType);
+}
+
+CarEditing::Sight CarEditing::SightAbovePanel(const QString& componentType)
+{
+    constexpr int Spacing = 4;
+    CarPicture();
+    qreal panelTop = options.windowSize.height();
+    for (const UI::EditPanelFrame* panel : UI::Descendants<UI::EditPanelFrame>(*UI::Window::Instance().contentItem())) {
+        if (panel->isVisible())
+            panelTop = std::min(panelTop, panel->mapToScene({0, 0}).y());
+    }
+    const QRect free(0, 0, options.windowSize.width(), qFloor(panelTop));
+    int seen = 0;
+    int all = 0;
+    QRect reach;
+    for (int y = Spacing / 2; y < free.height(); y += Spacing) {
+        for (int x = Spacing / 2; x < free.width(); x += Spacing) {
+            ++all;
+            if (IsSeenAt(QPointF(x, y), componentType)) {
+                ++seen;
+                reach |= QRect(x, y, Spacing, Spacing);
+            }
+        }
+    }
+    if (all == 0)
+        return {};
+    return {.area = double(seen) / all,
+            .span = std::max(double(reach.width()) / free.width(), double(reach.height()) / free.height())};
 }
 
 QString CarEditing::Options(const QString& list) const

@@ -21,6 +21,14 @@ protected:
     QImage CarPicture();
     /// Whether a part of that type is what the user sees in the middle of the `CarPicture`.
     bool LooksAt(const QString& componentType);
+    /// How much of the window above the edit panel shows a part of that type, once the camera is at rest.
+    struct Sight {
+        /// Of the area.
+        double area = 0;
+        /// Of the width or of the height, whichever is more, that the part's picture reaches across.
+        double span = 0;
+    };
+    Sight SightAbovePanel(const QString& componentType);
 
     /// The ids of the options shown in a list, with a star after each that is marked: "VZ80* VZ88".
     QString Options(const QString& list) const;

@@ -1,9 +1,11 @@
 #include "CarEditing.h"
 #include "app/services/OverlayController.h"
+#include "data/constants/ComponentTypes.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Guard.h"
 #include "platform/ui/Window.h"
 #include "scene/SceneManager.h"
+#include "scene/camera/CameraController.h"
 #include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,7 @@
 namespace Helvard::Testing {
 namespace {
 
+using namespace DataConstants::ComponentType;
 using testing::IsEmpty;
 
 bool IsOverlaid()
@@ -73,6 +76,114 @@ TEST_F(CarViewJourney, TheCarAndItsShadowComeIntoViewTogether)
     }
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
+
+TEST_F(CarViewJourney, TheWheelAndPinchesZoomInEvenStepsWithinLimits)
+{
+    StartAtHome();
+    OpenPredesign(u"altavo-500"_s, u"U204"_s);
+    Controllers::CameraController& camera = Controllers::CameraController::Instance();
+    const QPointF middle = QRectF(QPointF(), options.windowSize).center();
+    const auto carHeightOnScreen = [&] {
+        ui.Settle();
+        QRectF shown;
+        for (const QVector3D corner : SceneManager::Instance().ReflectionBounds().Corners())
+            shown |= QRectF(camera.MainCamera().Project(corner, options.windowSize), QSizeF(1, 1));
+        return shown.height() / options.windowSize.height();
+    };
+    // Every notch by the same factor, the other way by its inverse, until a limit holds the zoom.
+    const auto wheel = [&](int notch) {
+        std::vector<float> zooms{camera.TargetZoom()};
+        for (int turn = 0; turn < 25; ++turn) {
+            ui.Wheel(middle, notch);
+            zooms.push_back(camera.TargetZoom());
+        }
+        return zooms;
+    };
+    const auto expectEvenSteps = [](const std::vector<float>& zooms, float factor) {
+        ASSERT_EQ(zooms.end()[-1], zooms.end()[-2]) << "no limit";
+        for (std::size_t step = 1; step < zooms.size() && zooms[step] != zooms.back(); ++step)
+            EXPECT_NEAR(zooms[step] / zooms[step - 1], factor, 0.001) << "notch " << step;
+    };
+    const float startHeight = carHeightOnScreen();
+
+    const std::vector<float> away = wheel(-1);
+    const float factor = away[1] / away[0];
+    EXPECT_GT(factor, 1.05F);
+    expectEvenSteps(away, factor);
+    const float farthest = away.back();
+    EXPECT_GE(carHeightOnScreen(), 0.2) << "the car shrinks too far";
+    EXPECT_LT(carHeightOnScreen(), startHeight);
+
+    const std::vector<float> closer = wheel(1);
+    expectEvenSteps(closer, 1 / factor);
+    const float nearest = closer.back();
+    EXPECT_TRUE(LooksAt(WallC)) << "nearest, the camera stands in the car";
+
+    ui.Wheel(middle, -3);
+    EXPECT_NEAR(camera.TargetZoom(), nearest * factor * factor * factor, 0.001) << "a quick turn of three notches";
+
+    for (int pinch = 0; pinch < 4; ++pinch)
+        ui.Pinch(middle, 60, 380);
+    EXPECT_EQ(camera.TargetZoom(), nearest);
+    for (int pinch = 0; pinch < 4; ++pinch)
+        ui.Pinch(middle, 380, 60);
+    EXPECT_EQ(camera.TargetZoom(), farthest);
+    EXPECT_GE(carHeightOnScreen(), 0.2);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+/// The phone's and the tablet's window.
+class CarView : public CarEditing, public testing::WithParamInterface<QSize> {
+protected:
+    CarView() { options.windowSize = GetParam(); }
+};
+
+TEST_P(CarView, EachEditorShowsItsPartLargeAboveThePanel)
+{
+    struct Editor {
+        QString name;
+        std::function<void()> open;
+        QString part;
+        /// Of the window above the panel; thin parts are judged by their span alone.
+        double leastArea;
+    };
+    const auto fromMenu = [&](const QString& part) { return [this, part] { OpenFromEditMenu(ui, part); }; };
+    const std::vector<Editor> editors{
+        {u"floor"_s, fromMenu(u"floor"_s), Floor, 0.2},
+        {u"ceiling"_s, fromMenu(u"ceiling"_s), Ceiling, 0.2},
+        {u"back wall"_s,
+         [&] {
+             fromMenu(u"walls"_s)();
+             ui.Tap(u"backWallButton"_s);
+         },
+         WallC, 0.2},
+        {u"doors"_s, fromMenu(u"doors"_s), DoorA, 0.2},
+        {u"controls"_s, fromMenu(u"cop"_s), COP, 0},
+        {u"handrails"_s, [&] { OpenAccessory(ui, u"handrails"_s); }, Handrail, 0},
+        {u"mirrors, after an edit"_s,
+         [&] {
+             OpenAccessory(ui, u"mirrors"_s);
+             Press(u"mirrorToggle"_s);
+             Press(u"MR2 button"_s);
+         },
+         Mirror, 0.2},
+    };
+
+    Open(u"altavo-500"_s, u"U204"_s);
+    for (const Editor& editor : editors) {
+        editor.open();
+        const Sight sight = SightAbovePanel(editor.part);
+        EXPECT_GE(sight.span, 0.6) << editor.name.toStdString();
+        EXPECT_GE(sight.area, editor.leastArea) << editor.name.toStdString();
+        CloseEditors(ui);
+    }
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CarView, testing::Values(UI::Window::PhoneSize, UI::Window::TabletSize),
+                         [](const auto& size) {
+                             return size.param == UI::Window::PhoneSize ? std::string("Phone") : std::string("Tablet");
+                         });
 
 } // namespace
 } // namespace Helvard::Testing

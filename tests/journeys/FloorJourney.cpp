@@ -134,7 +134,7 @@ TEST_F(Floor, AMixThatIsAbandonedOrCannotBeStoredComesOffTheCar)
     // The camera does not come back to quite the same place, so only the floor's mean colour is compared.
     const auto floorColour = [&] {
         const QImage car = CarPicture();
-        return car.copy(car.width() / 3, car.height() - 24, car.width() / 3, 24)
+        return car.copy(car.width() / 3, car.height() / 2 - 12, car.width() / 3, 24)
             .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     const QImage oak = floorColour();

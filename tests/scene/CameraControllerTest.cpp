@@ -37,6 +37,15 @@ protected:
         return camera.FocusOnComponentType("type", ignoreConstraints);
     }
 
+    /// Where the box appears on the screen.
+    QRectF ShownOf(const Bounds& box)
+    {
+        QRectF shown;
+        for (const QVector3D corner : box.Corners())
+            shown |= QRectF(camera.MainCamera().Project(corner, window.size()), QSizeF(0.001, 0.001));
+        return shown;
+    }
+
     QColor ShownAt(QVector3D point)
     {
         return ui.Screenshot().pixelColor(camera.MainCamera().Project(point, window.size()).toPoint());
@@ -104,12 +113,19 @@ TEST_F(CameraControllerTest, FingersTurnAndZoomWithinLimitsUnlessTheyStartOnTheU
 
     camera.SetTargetZoom(0);
     ui.Pinch({195, 400}, 200, 100);
-    EXPECT_GT(camera.TargetZoom(), 0.09F);
-    camera.SetTargetZoom(19);
+    EXPECT_GT(camera.TargetZoom(), CameraRig::NearestZoom) << "a pinch takes the camera out of the very centre";
+    camera.SetTargetZoom(CameraRig::FarthestZoom - 1);
     ui.Pinch({195, 400}, 200, 100);
     time.Advance(1);
-    EXPECT_EQ(camera.TargetZoom(), 20);
-    EXPECT_NEAR(camera.TargetAngles().y(), 14, 0.1);
+    EXPECT_EQ(camera.TargetZoom(), CameraRig::FarthestZoom);
+    EXPECT_LT(camera.TargetAngles().y(), 19) << "farther away, the camera may look down less";
+
+    camera.SetTargetZoom(2);
+    ui.Pinch({195, 400}, 150, 250);
+    const float closer = camera.TargetZoom();
+    ui.Pinch({195, 400}, 250, 150);
+    EXPECT_LT(closer, 2);
+    EXPECT_NEAR(camera.TargetZoom(), 2, 0.001) << "apart and back again";
 }
 
 TEST_F(CameraControllerTest, FocusTakesTheShorterWayAndLooksAtTheComponent)
@@ -130,15 +146,35 @@ TEST_F(CameraControllerTest, FocusTakesTheShorterWayAndLooksAtTheComponent)
 
     FocusAt({0.2F, 1, 0}, true);
     EXPECT_NEAR(camera.TargetAngles().x(), 90, 0.01);
+    component = {};
+    EXPECT_FALSE(camera.FocusOnComponentType("type"));
+    EXPECT_FALSE(camera.ZoomOnComponentType("type"));
+}
+
+TEST_F(CameraControllerTest, AZoomFramesTheComponentInThePartOfThePictureAboveThePanel)
+{
+    camera.SetCameraActive(false);
     FocusAt({0.8F, 0, 0});
     camera.FocusOnComponentType("type", false, true);
     EXPECT_TRUE(camera.ZoomOnComponentType("type"));
     time.Advance(3);
-    EXPECT_THAT(camera.MainCamera().node->WorldPosition(), IsAt(0.8F - 2.6445F * CameraRig::CameraOffset, 1.2F, 0));
+    EXPECT_NEAR(ShownOf(component).center().y(), 422, 1);
+    EXPECT_NEAR(ShownOf(component).height(), 0.85 * 844, 2) << "the component takes most of the picture's height";
 
-    component = {};
-    EXPECT_FALSE(camera.FocusOnComponentType("type"));
-    EXPECT_FALSE(camera.ZoomOnComponentType("type"));
+    camera.PlayVerticalOpenAnimation();
+    camera.SetFreeHeight(0.5F);
+    time.Advance(3);
+    EXPECT_NEAR(ShownOf(component).center().y(), 211, 1);
+    EXPECT_NEAR(ShownOf(component).height(), 0.85 * 422, 2);
+    camera.SetFreeHeight(0.6F);
+    time.Advance(3);
+    EXPECT_NEAR(ShownOf(component).bottom(), 0.6 * 844 - 0.075 * 0.6 * 844, 2) << "it follows the panel";
+
+    camera.SetCameraActive(true);
+    ui.Pinch({195, 200}, 100, 150);
+    const float zoom = camera.TargetZoom();
+    camera.SetFreeHeight(0.5F);
+    EXPECT_EQ(camera.TargetZoom(), zoom) << "the user's zoom stays";
 }
 
 TEST_F(CameraControllerTest, TheEditMenuMovesThePictureUpAndRaysFollowIt)

@@ -15,9 +15,12 @@ namespace {
 constexpr int MouseFinger = -1;
 constexpr int LeftWheelFinger = -2;
 constexpr int RightWheelFinger = -3;
-/// Pixels from the pointer to each finger of a wheel pinch, and how much one notch of the wheel spreads them.
+/// Pixels from the pointer to each finger of a wheel pinch, and how far one notch of the wheel moves each of them.
+/// Every notch moves them alike, so that a pinch that goes by the pixels zooms by the same factor for each notch.
 constexpr qreal PinchReach = 100;
-constexpr qreal PinchFactorPerStep = 1.15;
+constexpr qreal PinchPixelsPerStep = 7;
+/// Notches that one pinch takes at most, so that the fingers never meet; the rest wait for the next.
+constexpr float MostStepsPerPinch = 8;
 
 bool HasLifted(const Touch& touch)
 {
@@ -88,7 +91,9 @@ void Input::Queue(int fingerId, TouchPhase phase, QPointF position)
 void Input::QueueWheelPinch()
 {
     const bool overUi = PressTargetAt(*m_window.contentItem(), m_wheelPosition);
-    const qreal spread = PinchReach * std::pow(PinchFactorPerStep, std::exchange(m_pendingWheelSteps, 0));
+    const float steps = std::clamp(m_pendingWheelSteps, -MostStepsPerPinch, MostStepsPerPinch);
+    m_pendingWheelSteps -= steps;
+    const qreal spread = PinchReach + PinchPixelsPerStep * steps;
     for (const auto& [phase, reach] :
          {std::pair{TouchPhase::Began, PinchReach}, {TouchPhase::Moved, spread}, {TouchPhase::Ended, spread}}) {
         m_pending.push_back({LeftWheelFinger, phase, m_wheelPosition - QPointF(reach, 0), {}, overUi});

@@ -37,7 +37,7 @@ public:
     QVector2D TargetAngles() const { return m_rig.targetAngles; }
     void SetTargetAngles(QVector2D angles) { m_rig.targetAngles = angles; }
     float TargetZoom() const { return m_rig.targetZoom; }
-    void SetTargetZoom(float zoom) { m_rig.targetZoom = zoom; }
+    void SetTargetZoom(float zoom);
     /// The point that the camera circles.
     QVector3D TargetPosition() const;
 
@@ -47,17 +47,24 @@ public:
 
     /// Turns towards a component type; false, and no change, when none of it is shown. `ignoreConstraints` keeps the
     /// yaw towards what lies nearly above or below the centre. `overrideCurve` gives the largest pitch by relative
-    /// zoom until the next focus or reset.
+    /// zoom until the next focus or reset, this focus's included.
     bool FocusOnComponentType(const QString& type, bool ignoreConstraints = false, bool pivotToComponent = false,
                               std::optional<Curve> overrideCurve = {});
     /// For a component of the current design.
     bool FocusOnComponent(const QString& componentId, bool ignoreConstraints = false);
+    /// Zooms so that the component type, seen from the target angles, fills the picture; while the edit menu is open,
+    /// the part of it above the panel, also when the panel's height changes later. False, and no change, when none of
+    /// it is shown. Holds until the zoom is set or reset, or the user zooms or turns.
     bool ZoomOnComponentType(const QString& type);
     bool ZoomOnComponent(const QString& componentId);
 
-    /// Slides the picture up, clear of the edit menu, and back.
+    /// Slides the picture up, into the part of the screen above the edit menu, and back.
     void PlayVerticalOpenAnimation() { m_uiCameraMode = true; }
-    void PlayVerticalCloseAnimation() { m_uiCameraMode = false; }
+    void PlayVerticalCloseAnimation();
+    /// How much of the screen's height, from its top, the edit panel leaves free. The picture follows it while the
+    /// zoom frames a component, and takes it up when the zoom is reset; else it stays, so that the car does not move
+    /// between screens that change nothing on it.
+    void SetFreeHeight(float fraction);
 
     /// The shadow under the car. Shown with the car's objects alone, so that it never comes into view before them.
     void ShowShadow(bool shown) { m_shadow.SetShown(shown); }
@@ -71,6 +78,8 @@ private:
     void Update();
     void ReadTouches();
     std::optional<Graphics::Bounds> ShownBounds(const QString& type) const;
+    float FreeHeight() const { return m_uiCameraMode ? m_freeHeight : 1; }
+    void Frame(const Graphics::Bounds& bounds);
 
     Graphics::StageCamera m_camera;
     CameraRig m_rig{*m_camera.node};
@@ -78,6 +87,14 @@ private:
     BoundsSource m_boundsOf;
     const Graphics::Camera* m_arCamera = nullptr;
     std::optional<QVector3D> m_positionOverride;
+    /// What the zoom keeps framed.
+    std::optional<Graphics::Bounds> m_framed;
+    /// The pitch that the last focus would have taken without limits. A framing gets as close to it as the limits at
+    /// its zoom allow.
+    std::optional<float> m_aimedPitch;
+    /// As the edit menu leaves it: reported, and followed.
+    float m_reportedHeight = 0.58F;
+    float m_freeHeight = m_reportedHeight;
     bool m_validRotateTouchStarted = false;
     bool m_uiCameraMode = false;
     float m_shiftVelocity = 0;

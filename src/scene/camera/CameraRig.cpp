@@ -32,7 +32,8 @@ CameraRig::CameraRig(Graphics::Node& camera)
 
 float CameraRig::PitchLimit() const
 {
-    return std::abs((pitchOverride ? *pitchOverride : PitchConstraintCurve()).Evaluate(m_zoom / MaximumZoom));
+    // By the target, so that the pitch that a focus aims at is not cut back while the camera glides to its zoom.
+    return std::abs((pitchOverride ? *pitchOverride : PitchConstraintCurve()).Evaluate(targetZoom / PitchCurveZoom));
 }
 
 void CameraRig::Drag(QPointF movement)
@@ -42,8 +43,9 @@ void CameraRig::Drag(QPointF movement)
 
 void CameraRig::Pinch(float approach)
 {
-    // Far away a pinch covers more ground, but it must also get the camera out of the very centre.
-    targetZoom += approach * PinchPerPixel * ZoomSensitivity * std::max(targetZoom, 0.1F);
+    // A factor, not a step: a large or sudden pinch cannot overshoot a limit, and apart and back is where it began.
+    targetZoom =
+        std::clamp(targetZoom * std::exp(approach * PinchPerPixel * ZoomSensitivity), NearestZoom, FarthestZoom);
 }
 
 void CameraRig::TurnTowards(float yaw)
@@ -58,10 +60,15 @@ void CameraRig::SnapAngles()
     m_angleVelocities = {};
 }
 
+void CameraRig::KeepTargetsWithinLimits()
+{
+    targetZoom = std::clamp(targetZoom, NearestZoom, FarthestZoom);
+    targetAngles.setY(std::clamp(targetAngles.y(), -PitchLimit(), PitchLimit()));
+}
+
 void CameraRig::Advance(QVector3D pivot, float deltaTime)
 {
-    targetZoom = std::clamp(targetZoom, 0.0F, MaximumZoom);
-    targetAngles.setY(std::clamp(targetAngles.y(), -PitchLimit(), PitchLimit()));
+    KeepTargetsWithinLimits();
 
     m_angles = SmoothDamp(m_angles, targetAngles, m_angleVelocities, Smoothing, deltaTime, 0.02F);
     m_zoom = SmoothDamp(m_zoom, targetZoom, m_zoomVelocity, Smoothing, deltaTime, 0.001F);

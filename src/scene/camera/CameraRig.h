@@ -16,7 +16,11 @@ class CameraRig {
 public:
     static constexpr QVector2D DefaultAngles{0, 0};
     static constexpr float DefaultZoom = 5;
-    static constexpr float MaximumZoom = 20;
+    /// The zoom stays within these. Nearest stands inside the car; farthest, it is half as large as at first.
+    static constexpr float NearestZoom = 0.5F;
+    static constexpr float FarthestZoom = 10;
+    /// The curves of the largest pitch run over the zoom divided by this.
+    static constexpr float PitchCurveZoom = 20;
     /// Metres from the pivot to the camera for each unit of zoom: near enough to see both side walls well.
     static constexpr float CameraOffset = 0.84F;
 
@@ -29,17 +33,18 @@ public:
     /// Replaces the rig's own curve of the largest pitch by relative zoom.
     std::optional<Curve> pitchOverride;
 
-    /// The largest pitch, up or down, at the current zoom.
+    /// The largest pitch, up or down, at the target zoom.
     float PitchLimit() const;
     /// Turns by a finger's movement in pixels, y down.
     void Drag(QPointF movement);
-    /// Zooms by how many pixels two fingers have come closer.
+    /// Zooms by how many pixels two fingers have come closer: by the same factor for the same pixels, at any zoom.
     void Pinch(float approach);
     /// Takes the shorter way round to a yaw.
     void TurnTowards(float yaw);
 
     void SnapAngles();
     void SnapZoom(float zoom) { m_zoom = zoom; }
+    void KeepTargetsWithinLimits();
     /// Keeps the targets within their limits, and moves on towards them and towards `pivot`.
     void Advance(QVector3D pivot, float deltaTime);
 

@@ -99,6 +99,16 @@ void EditWallState::OnStateEnter()
         LookAt(data.SelectedComponentType());
 }
 
+void EditFloorState::OnStateEnter()
+{
+    // The greatest pitch by relative zoom: steep, but not so steep that the ceiling hides the back of the floor.
+    static const Curve PitchOverride{{0, 55}, {1, 40}};
+
+    State::OnStateEnter();
+    Camera().FocusOnComponentType(ComponentType::Floor, false, true, PitchOverride);
+    Camera().ZoomOnComponentType(ComponentType::Floor);
+}
+
 void EditCeilingState::OnStateEnter()
 {
     // The greatest pitch by relative zoom.

@@ -32,7 +32,7 @@ public:
     void OnStateEnable() override;
 };
 
-/// An editor that always looks at the same type of component: the door, the floor, the skirting, the mirrors.
+/// An editor that always looks at the same type of component: the door, the mirrors.
 class EditComponentState final : public State {
 public:
     EditComponentState(StateType type, QString componentType) : State(type), m_componentType(std::move(componentType))
@@ -48,6 +48,14 @@ private:
 class EditWallState final : public State {
 public:
     EditWallState() : State(StateType::EditWall) {}
+
+    void OnStateEnter() override;
+};
+
+/// An editor of the floor, or of the skirting along it: it looks down into the car, through its door.
+class EditFloorState final : public State {
+public:
+    using State::State;
 
     void OnStateEnter() override;
 };

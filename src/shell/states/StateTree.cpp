@@ -24,11 +24,11 @@ void AddEditors(State& menu)
     menu.Add<EditCeilingState>();
     menu.Add<SelectWallState>().Add<EditWallState>();
     menu.Add<EditComponentState>(EditDoor, ComponentType::DoorA);
-    menu.Add<EditComponentState>(EditFloor, ComponentType::Floor);
+    menu.Add<EditFloorState>(EditFloor);
     AddPlain(menu, {MixFloorMaterials, SelectAccessory});
     menu.Add<EditMediaScreenState>();
     menu.Add<EditHandrailState>();
-    menu.Add<EditComponentState>(EditSkirting, ComponentType::Floor);
+    menu.Add<EditFloorState>(EditSkirting);
     menu.Add<EditComponentState>(EditMirrors, ComponentType::Mirror);
     menu.Add<EditCopState>();
 }

@@ -85,6 +85,18 @@ TEST_F(WindowTest, TheMouseIsAFingerAndTheWheelAPinch)
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_LT(frames[1].at(0).deltaPosition.x(), 0);
     EXPECT_GT(frames[1].at(1).deltaPosition.x(), 0);
+
+    // Many notches at once move the fingers as far as the notches one by one, without letting them meet.
+    frames.clear();
+    ui.Wheel({200, 400}, -20);
+    time.Step(10);
+    qreal moved = 0;
+    for (const std::vector<Touch>& frame : frames) {
+        ASSERT_EQ(frame.size(), 2u);
+        EXPECT_LT(frame[0].position.x(), frame[1].position.x());
+        moved += frame[0].deltaPosition.x();
+    }
+    EXPECT_EQ(moved, 20 * 7);
 }
 
 TEST_F(WindowTest, TheDriverScrollsTypesAndRefusesWhatAUserCouldNotPress)

@@ -3,7 +3,7 @@ import Helvard.Toolkit
 
 // The frame of every edit panel: a sheet at the bottom, with the car in view and within reach above it.
 // Its children fill the area below the title.
-Item {
+EditPanelFrameBase {
     id: frame
 
     property alias actions: bar.actions
