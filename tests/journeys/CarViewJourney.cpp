@@ -173,6 +173,9 @@ TEST_P(CarView, EachEditorShowsItsPartLargeAboveThePanel)
     for (const Editor& editor : editors) {
         editor.open();
         const Sight sight = SightAbovePanel(editor.part);
+        Snap(u"framing-%1x%2-%3"_s.arg(GetParam().width())
+                 .arg(GetParam().height())
+                 .arg(editor.name.section(u',', 0, 0)));
         EXPECT_GE(sight.span, 0.6) << editor.name.toStdString();
         EXPECT_GE(sight.area, editor.leastArea) << editor.name.toStdString();
         CloseEditors(ui);
