@@ -109,6 +109,9 @@ protected:
         ui.Tap(toast + u"/confirmButton"_s);
         ui.WaitUntil("the toast's end", [&] { return !ui.Shows(toast); });
     }
+
+    /// Of the country screen's list.
+    bool Marked(const QString& country) const { return IsOn(country + u" Button"_s); }
 };
 
 const QStringList Europe{u"altavo-500"_s, u"altavo-500-ena"_s};
@@ -140,6 +143,7 @@ TEST_P(ReturningUserJourney, MovesOnlyToACountryWhoseListIsOnTheDevice)
     // Its list never reached the device.
     EXPECT_FALSE(ChangeCountry(u"region-AS-OC"_s, u"Japan"_s));
     EXPECT_EQ(CurrentState(), StateType::OnboardingCountry);
+    EXPECT_FALSE(Marked(u"Japan"_s));
     ExpectToast(u"BackendDataUnavailable"_s);
     // A stopped back end has also failed the connection test of the reload.
     if (ui.Shows(u"NetworkError-toast"_s))

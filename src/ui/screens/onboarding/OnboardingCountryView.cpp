@@ -5,6 +5,7 @@
 #include "ui/screens/onboarding/Onboarding.h"
 
 #include <QCollator>
+#include <QPointer>
 
 namespace Helvard::UI {
 namespace {
@@ -41,13 +42,19 @@ void OnboardingCountryView::Enable(Data::IDataContext& dataContext)
     map.FocusMap(group.mapPosition, RegionZoom);
     map.SetAreaName(hasRegion ? Translate(group.name) : QString());
 
-    m_countrySelection.reset();
     InitializeButtons(CountriesOf(group), [this](const Country& country) { SelectCountry(country); });
     Log::Info(u"Showing %1 countries"_s.arg(Buttons().size()));
+    ShowCountryInForce();
+}
 
-    const std::optional<Country> previous = dataContext.SelectedCountry();
-    if (SelectOption<Country>([&](const Country& country) { return country == previous; }))
-        Log::Info(u"Found previous country "_s + previous->alpha3);
+void OnboardingCountryView::ShowCountryInForce()
+{
+    UnselectButtons();
+    m_countrySelection.reset();
+    SetNextInteractable(false);
+    const std::optional<Country> current = User().Country();
+    if (SelectOption<Country>([&](const Country& country) { return country == current; }))
+        Log::Info(u"Found previous country "_s + current->alpha3);
 }
 
 void OnboardingCountryView::Disable()
@@ -63,10 +70,12 @@ void OnboardingCountryView::NextPressed()
     if (!User().OnboardingDone())
         return GoTo(StateType::OnboardingLegal);
     SaveUser();
-    // The products stay those of the country before, and so does the user's choice.
-    ReloadProducts(StateType::OnboardingCountry, StateType::Settings, [previous] {
+    // The products stay those of the country before, and so do the user's choice and the list's mark.
+    ReloadProducts(StateType::OnboardingCountry, StateType::Settings, [previous, view = QPointer(this)] {
         User().country = previous;
         SaveUser();
+        if (view)
+            view->ShowCountryInForce();
     });
 }
 

@@ -24,6 +24,8 @@ public:
 private:
     std::vector<Data::Country> CountriesOf(const Data::RegionGroup& group) const;
     void SelectCountry(const Data::Country& country);
+    /// Marks the user's country when the list holds it, and nothing else.
+    void ShowCountryInForce();
 
     MapContainer* m_map = nullptr;
     bool m_filter = true;
