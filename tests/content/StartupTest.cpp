@@ -145,6 +145,8 @@ TEST_F(Startup, WithoutAProductListItTakesTheSavedOne)
         {"cut short", Fault::CutShort()},
         {"error", Fault::Fail(500)},
         {"empty", Fault::Replace("")},
+        {"no products", Fault::Replace(R"({"products": []})")},
+        {"one product", Fault::Replace(R"({"products": [{"id": "a", "url": "/a.json"}]})")},
     };
     const auto expectHome = [&](const char* name, const QByteArray& settings) {
         SCOPED_TRACE(name);

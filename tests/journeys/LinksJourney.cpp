@@ -100,7 +100,13 @@ TEST_F(LinksJourney, ALinkThatFailsLeavesTheCountryAndTheProductsAsTheyWere)
     const QStringList products{u"altavo-500"_s, u"altavo-500-ena"_s};
     ASSERT_THAT(Offers(products), ElementsAre(true, false));
 
-    // The United States offer neither, and then only one product.
+    // The United States offer only one product, before their list has reached the device, and then neither.
+    backend.Inject(u"/frontline/United%20States"_s, Fault::Replace(ListOfOne(u"United States"_s)));
+    OpenLink(Host + u"edit/USA/altavo-500-ena/N101"_s);
+    ExpectToast(NoProduct.first, NoProduct.second);
+    EXPECT_EQ(StoredCountry(), u"FIN");
+    EXPECT_THAT(Offers(products), ElementsAre(true, false));
+    backend.ClearFaults();
     for (const auto& [link, toast] : {std::pair{u"edit/USA/altavo-500/N101"_s, NoProduct},
                                       std::pair{u"edit/USA/altavo-500-ena/X999"_s, NoDesign}}) {
         SCOPED_TRACE(link.toStdString());
@@ -110,11 +116,6 @@ TEST_F(LinksJourney, ALinkThatFailsLeavesTheCountryAndTheProductsAsTheyWere)
         EXPECT_EQ(StoredCountry(), u"FIN");
         EXPECT_THAT(Offers(products), ElementsAre(true, false));
     }
-    backend.Inject(u"/frontline/United%20States"_s, Fault::Replace(ListOfOne(u"United States"_s)));
-    OpenLink(Host + u"edit/USA/altavo-500-ena/N101"_s);
-    ExpectToast(NoProduct.first, NoProduct.second);
-    EXPECT_EQ(StoredCountry(), u"FIN");
-    EXPECT_THAT(Offers(products), ElementsAre(true, false));
 
     Restart();
     EXPECT_EQ(CurrentState(), StateType::Home);

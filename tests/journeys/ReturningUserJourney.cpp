@@ -6,6 +6,7 @@
 #include "content/downloads/AssetDownloadManager.h"
 #include "content/startup/SplashController.h"
 #include "data/store/DataStore.h"
+#include "platform/io/Files.h"
 #include "platform/io/Preferences.h"
 
 #include <gmock/gmock.h>
@@ -28,8 +29,8 @@ void PrintTo(const Outage& outage, std::ostream* out)
     *out << outage.name;
 }
 
-/// A user who has been here before, and whose products and content are on the device, starts without a back end.
-class ReturningUserJourney : public CarEditing, public testing::WithParamInterface<Outage> {
+/// A user who has been here before, and whose products and content are on the device.
+class ReturningUser : public CarEditing {
 protected:
     /// Onboards in Germany, opens a design, visits the United States, and comes back.
     void FirstRun()
@@ -45,17 +46,6 @@ protected:
         ChangeCountry(u"region-EU"_s, u"Germany"_s);
         ui.PressBack();
         WaitForHome(ui);
-    }
-
-    void StartWithoutBackEnd()
-    {
-        if (GetParam().fault)
-            backend.Inject({}, *GetParam().fault);
-        else
-            backend.Stop();
-        Start();
-        WaitForState(StateType::Home);
-        ui.WaitUntil("the start-up", [] { return !SplashController::Instance().IsLoading(); });
     }
 
     void OpenAndEditDesign()
@@ -112,6 +102,27 @@ protected:
 
     /// Of the country screen's list.
     bool Marked(const QString& country) const { return IsOn(country + u" Button"_s); }
+
+    /// The country's product list as the device holds it.
+    std::optional<QByteArray> SavedList(const QString& country) const
+    {
+        return Files::Read(options.dataFolder + u"/Products/"_s + country + u".json"_s);
+    }
+};
+
+/// ... and starts without a back end.
+class ReturningUserJourney : public ReturningUser, public testing::WithParamInterface<Outage> {
+protected:
+    void StartWithoutBackEnd()
+    {
+        if (GetParam().fault)
+            backend.Inject({}, *GetParam().fault);
+        else
+            backend.Stop();
+        Start();
+        WaitForState(StateType::Home);
+        ui.WaitUntil("the start-up", [] { return !SplashController::Instance().IsLoading(); });
+    }
 };
 
 const QStringList Europe{u"altavo-500"_s, u"altavo-500-ena"_s};
@@ -156,6 +167,60 @@ TEST_P(ReturningUserJourney, MovesOnlyToACountryWhoseListIsOnTheDevice)
     WaitForState(StateType::Home);
     EXPECT_THAT(Offers(Europe), ElementsAre(false, true));
     EXPECT_EQ(Data::DataStore::Instance().SelectedCountry()->name, u"United States");
+    EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"USA");
+}
+
+TEST_F(ReturningUser, ALoneOrEmptyListOfTheBackEndNeitherStandsForTheCountryNorReplacesItsSavedOne)
+{
+    FirstRun();
+    const auto savedAmerican = SavedList(u"United States"_s);
+    ASSERT_TRUE(savedAmerican);
+
+    // Japan's list has never reached the device, and Germany's range must not stand in for it.
+    const std::pair<const char*, QByteArray> scantLists[]{
+        {"empty", R"({"products": []})"},
+        {"names only", R"({"products": ["n-altavo", "n-brenvo"]})"},
+        {"one product", R"({"products": [{"id": "n-altavo", "url": "/n-altavo.json"}]})"},
+    };
+    for (const auto& [name, list] : scantLists) {
+        SCOPED_TRACE(name);
+        backend.Inject(u"/frontline/Japan"_s, Fault::Replace(list));
+        EXPECT_FALSE(ChangeCountry(u"region-AS-OC"_s, u"Japan"_s));
+        EXPECT_EQ(CurrentState(), StateType::OnboardingCountry);
+        EXPECT_FALSE(Marked(u"Japan"_s));
+        EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"DEU");
+        EXPECT_FALSE(SavedList(u"Japan"_s));
+        ExpectToast(u"BackendDataUnavailable"_s);
+        ui.PressBack();
+        ui.PressBack();
+        WaitForState(StateType::Settings);
+        EXPECT_EQ(Location(), u"Germany");
+        backend.ClearFaults();
+    }
+    ui.PressBack();
+    WaitForState(StateType::Home);
+    EXPECT_THAT(Offers(Europe), ElementsAre(true, false));
+
+    // The list that the first run saved stands in, and stays.
+    backend.Inject(u"/frontline/United%20States"_s, Fault::Replace(R"({"products": []})"));
+    ASSERT_TRUE(ChangeCountry(u"region-NA"_s, u"United States"_s));
+    EXPECT_EQ(Location(), u"United States");
+    EXPECT_EQ(SavedList(u"United States"_s), savedAmerican);
+    ExpectToast(u"NetworkError"_s);
+    ui.PressBack();
+    WaitForState(StateType::Home);
+    EXPECT_THAT(Offers(Europe), ElementsAre(false, true));
+
+    // A failure beside the country in force leaves that one marked.
+    backend.Inject(u"/frontline/Canada"_s, Fault::Replace(R"({"products": []})"));
+    EXPECT_FALSE(ChangeCountry(u"region-NA"_s, u"Canada"_s));
+    EXPECT_FALSE(Marked(u"Canada"_s));
+    EXPECT_TRUE(Marked(u"United States"_s));
+    ExpectToast(u"BackendDataUnavailable"_s);
+    ui.PressBack();
+    ui.PressBack();
+    WaitForState(StateType::Settings);
+    EXPECT_EQ(Location(), u"United States");
     EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"USA");
 }
 

@@ -42,6 +42,12 @@ bool IsProductList(const QByteArray& text)
     return Json::TryRead<ListOutline>(text).value_or(ListOutline{}).products.has_value();
 }
 
+/// None for a text that is not a product list.
+std::vector<Data::ProductHeader> HeadersOf(const QByteArray& text)
+{
+    return Json::TryRead<Data::ProductHeaders>(text).value_or(Data::ProductHeaders{}).products;
+}
+
 /// Takes long for a large document; any thread may call it.
 bool SaveProductDocument(const QByteArray& text, const QString& path)
 {
@@ -95,28 +101,38 @@ Routine ProductFetcher::LoadProductList(QString country)
 
     m_backend.SetReachable(request.Success());
     const QByteArray& answer = request.Response().body;
-    if (m_backend.IsReachable() && IsProductList(answer)) {
+    const bool answered = m_backend.IsReachable() && IsProductList(answer);
+    std::vector<Data::ProductHeader> offered = answered ? HeadersOf(answer) : std::vector<Data::ProductHeader>{};
+    if (offered.size() >= FewestProducts) {
         AcceptProductList(country, answer);
         co_return;
     }
-    if (!m_backend.CallsDisabled())
+    if (answered)
+        Log::Warning(
+            u"Product list of %1 from backend has %2 products, too few to be taken"_s.arg(country).arg(offered.size()));
+    else if (!m_backend.CallsDisabled())
         Log::Error(u"Could not fetch newest product list from backend"_s);
-    if (TakeSavedProductList(country))
+
+    // Whatever the store is given, the list of the country before must not stand for this one.
+    Data::DataStore& store = Data::DataStore::Instance();
+    std::vector<Data::ProductHeader> saved = SavedProductList(country);
+    if (saved.size() >= FewestProducts) {
+        store.SetAvailableProducts(std::move(saved));
         BackendStatus::ScheduleErrorToast(u"Product list could not be fetched, the saved one is used"_s);
-    else if (!m_backend.IsReachable() || !answer.isEmpty())
+        co_return;
+    }
+    store.SetAvailableProducts(answered && !m_settings.forceDefaultProductList ? std::move(offered) : std::move(saved));
+    if (!m_backend.IsReachable() || !answer.isEmpty())
         Controllers::ToastController::Instance().ShowToast(MessageId::BackendDataUnavailable);
 }
 
-bool ProductFetcher::TakeSavedProductList(const QString& country) const
+std::vector<Data::ProductHeader> ProductFetcher::SavedProductList(const QString& country) const
 {
     std::vector<Data::ProductHeader> saved;
     if (const auto text = SaveController::LoadProductsFile(country); text && !m_settings.forceDefaultProductList)
-        saved = Json::TryRead<Data::ProductHeaders>(*text).value_or(Data::ProductHeaders{}).products;
+        saved = HeadersOf(*text);
     Log::Info(u"Saved product list of %1 has %2 products"_s.arg(country).arg(saved.size()));
-    // Even when there is none: the list of the country before must not stand for this one.
-    const bool found = !saved.empty();
-    Data::DataStore::Instance().SetAvailableProducts(std::move(saved));
-    return found;
+    return saved;
 }
 
 void ProductFetcher::AcceptProductList(const QString& country, const QByteArray& answer) const

@@ -11,14 +11,19 @@ namespace Helvard::Content {
 class BackendStatus;
 
 /// Brings a country's product list and product documents from the back end to the device. An answer that is not the
-/// document asked for never replaces a saved one. `country` is a country's name.
+/// document asked for never replaces a saved one, nor does a list of too few products. `country` is a country's name.
 class ProductFetcher {
 public:
+    /// A country whose list has fewer offers nothing: a list of one product counts as none.
+    static constexpr std::size_t FewestProducts = 2;
+
     /// Both must outlive it.
     ProductFetcher(BackendStatus& backend, const LoaderSettings& settings) : m_backend(backend), m_settings(settings) {}
 
-    /// Sets the data store's available products to the country's list as the back end sends it, unless that list is
-    /// empty. When the back end sends no list, the saved one stands in, else none: never another country's.
+    /// Sets the data store's available products to the country's list as the back end sends it. When the back end
+    /// sends none, or one of too few products, the saved list stands in if it has enough, and the failed request is
+    /// told later; else the store takes the short list that was sent or saved, or none, and `BackendDataUnavailable`
+    /// shows unless the answer was empty. Never another country's list.
     /// It is asked for even when the back end counts as unreachable, and decides that anew.
     Routine LoadProductList(QString country);
 
@@ -27,8 +32,8 @@ public:
 
 private:
     void AcceptProductList(const QString& country, const QByteArray& answer) const;
-    /// Whether the saved list offers anything.
-    bool TakeSavedProductList(const QString& country) const;
+    /// None when there is none, or it cannot be read.
+    std::vector<Data::ProductHeader> SavedProductList(const QString& country) const;
 
     BackendStatus& m_backend;
     const LoaderSettings& m_settings;

@@ -23,10 +23,9 @@ namespace {
 using Data::DataStore;
 using States::StateType;
 
-/// A list of one product counts as none.
 bool HasEnoughProducts()
 {
-    return DataStore::Instance().AvailableProducts().size() > 1;
+    return DataStore::Instance().AvailableProducts().size() >= Content::ProductFetcher::FewestProducts;
 }
 
 std::optional<Data::RegionGroup> RegionGroupOf(const Data::Country& country)
