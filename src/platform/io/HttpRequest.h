@@ -42,7 +42,8 @@ struct HttpMessage {
     /// A redirect to another origin is followed without them.
     OrderedMap<QString, QString> headers;
     QByteArray body;
-    /// For the whole exchange, in real time; 0 for none.
+    /// For the whole exchange, redirects included, in real time, whatever pace the answer comes at. Every exchange has
+    /// one: one without is refused as a network error.
     double timeoutSeconds = 60;
     /// For a pause in the answer, in real time; 0 for none.
     double stallSeconds = 0;
@@ -59,7 +60,7 @@ public:
     Q_DISABLE_COPY_MOVE(HttpRequest)
 
     bool IsDone() const;
-    /// Blocks until it is done, without running an event loop.
+    /// Blocks until it is done, without running an event loop. Not for the main thread, which polls instead.
     void Wait() const;
     /// Bytes of the body received so far.
     qint64 DownloadedBytes() const;

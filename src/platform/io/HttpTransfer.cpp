@@ -38,7 +38,7 @@ QNetworkRequest RequestFor(const QUrl& url, const HttpMessage& message)
 
 HttpTransfer::HttpTransfer(HttpMessage message)
     : m_message(std::move(message)), m_url(m_message.url),
-      m_deadline(m_message.timeoutSeconds > 0 ? static_cast<qint64>(m_message.timeoutSeconds * 1000) : -1)
+      m_deadline(static_cast<qint64>(std::max(0.0, m_message.timeoutSeconds) * 1000))
 {
 }
 
@@ -46,6 +46,8 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
 {
     if (m_url.scheme() != u"http" && m_url.scheme() != u"https")
         return Fail(u"Not an http or https address"_s);
+    if (!(m_message.timeoutSeconds > 0))
+        return Fail(u"A request without a deadline"_s);
 
     const QNetworkRequest request = RequestFor(m_url, m_message);
     m_reply =
@@ -59,10 +61,8 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
                      [self](qint64 bytes) { self->downloadedBytes = bytes; });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [self, reply] { self->LimitSize(*reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [self, reply] { self->LimitSize(*reply); });
-    if (!m_deadline.isForever()) {
-        QTimer::singleShot(static_cast<int>(m_deadline.remainingTime()), Qt::PreciseTimer, reply,
-                           [self] { self->Fail(u"Request timeout"_s); });
-    }
+    QTimer::singleShot(static_cast<int>(m_deadline.remainingTime()), Qt::PreciseTimer, reply,
+                       [self] { self->Fail(u"Request timeout"_s); });
 }
 
 void HttpTransfer::Fail(const QString& reason)

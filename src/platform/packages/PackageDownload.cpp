@@ -8,8 +8,16 @@
 namespace Helvard::Packages {
 namespace {
 
-/// A large package may take any time on a slow line, so only silence ends a download.
 constexpr double StallSeconds = 20;
+
+/// A large package may take long on a slow line, but not for ever: the slowest pace that the deadline allows is that
+/// of a poor mobile line.
+double DeadlineSeconds(qint64 bytes)
+{
+    constexpr double FloorSeconds = 60;
+    constexpr double SlowestBytesPerSecond = 32'000;
+    return FloorSeconds + static_cast<double>(bytes) / SlowestBytesPerSecond;
+}
 
 } // namespace
 
@@ -25,8 +33,10 @@ std::shared_ptr<PackageDownload> PackageDownload::Refused(const QString& error)
 PackageDownload::PackageDownload(QString cachePath, const PackageEntry& package, const QString& url)
     : m_cachePath(std::move(cachePath)), m_size(package.size), m_sha256(package.sha256),
       m_error(u"The package was not stored"_s),
-      m_request(std::make_unique<HttpRequest>(
-          HttpMessage{.url = url, .timeoutSeconds = 0, .stallSeconds = StallSeconds, .maximumBytes = package.size}))
+      m_request(std::make_unique<HttpRequest>(HttpMessage{.url = url,
+                                                          .timeoutSeconds = DeadlineSeconds(package.size),
+                                                          .stallSeconds = StallSeconds,
+                                                          .maximumBytes = package.size}))
 {
 }
 

@@ -58,6 +58,12 @@ protected:
         });
         server.Get("/slow", [this](const Request&, Response&) { testOver.wait(); });
         server.Get("/huge", [this](const Request& request, Response& response) { SendHuge(request, response); });
+        server.Get("/trickle", [](const Request&, Response& response) {
+            response.set_content_provider(1'000'000, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return sink.write("x", 1);
+            });
+        });
         listening.emplace(server);
     }
 
@@ -130,7 +136,9 @@ TEST_F(HttpRequestTest, TellsNetworkErrorsFromHttpErrors)
         {{.url = listening->Url("/cut")}, 0, true, false},
         {{.url = listening->Url("/redirect")}, 0, true, false},
         {{.url = listening->Url("/slow"), .timeoutSeconds = 0.05}, 0, true, false},
-        {{.url = listening->Url("/slow"), .timeoutSeconds = 0, .stallSeconds = 0.05}, 0, true, false},
+        {{.url = listening->Url("/slow"), .timeoutSeconds = 10, .stallSeconds = 0.05}, 0, true, false},
+        {{.url = listening->Url("/trickle"), .timeoutSeconds = 0.3, .stallSeconds = 0.05}, 0, true, false},
+        {{.url = listening->Url("/echo"), .timeoutSeconds = 0}, 0, true, false},
         {{.url = u"http://127.0.0.1:1/"_s}, 0, true, false},
         {{.url = listening->Url("/redirect?to=file:///etc/passwd")}, 0, true, false},
     };
