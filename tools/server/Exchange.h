@@ -28,6 +28,8 @@ struct Answer {
     bool isCutShort = false;
     /// Blanks follow the body up to this many bytes, made as they are sent.
     qint64 paddedSize = 0;
+    /// The body comes a byte a second, and the rest at once when the faults are cleared.
+    bool isTrickled = false;
 };
 
 /// A request that has been answered.

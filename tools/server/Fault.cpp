@@ -42,4 +42,9 @@ Fault Fault::Oversize(qint64 size)
     }};
 }
 
+Fault Fault::Trickle()
+{
+    return {.spoil = [](Answer& answer) { answer.isTrickled = true; }};
+}
+
 } // namespace Helvard::Server

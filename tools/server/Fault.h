@@ -22,6 +22,8 @@ struct Fault {
     /// The body followed by blanks up to `size` bytes: a JSON document stays one, and only its size gives it away. An
     /// answer without a body is left as it is.
     static Fault Oversize(qint64 size);
+    /// The status and headers come at once, and the body a byte a second, until the faults are cleared.
+    static Fault Trickle();
 
     std::chrono::milliseconds delay{0};
     std::function<void(Answer&)> spoil = [](Answer&) {};

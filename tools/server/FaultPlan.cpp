@@ -34,4 +34,16 @@ void FaultPlan::Apply(const Request& request, Answer& answer)
     fault.spoil(answer);
 }
 
+int FaultPlan::Clearings()
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_timesCleared;
+}
+
+bool FaultPlan::Pause(int clearings, std::chrono::milliseconds duration)
+{
+    std::unique_lock lock(m_mutex);
+    return !m_cleared.wait_for(lock, duration, [&] { return m_timesCleared != clearings; });
+}
+
 } // namespace Helvard::Server

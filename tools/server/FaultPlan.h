@@ -21,6 +21,12 @@ public:
     /// Applies the first fault that matches; blocks for its delay.
     void Apply(const Request& request, Answer& answer);
 
+    /// How often the faults have been cleared so far.
+    int Clearings();
+    /// Blocks for `duration`, or less when the faults are cleared meanwhile. False once they have been cleared more
+    /// often than `clearings`.
+    bool Pause(int clearings, std::chrono::milliseconds duration);
+
 private:
     struct Entry {
         QString targetPart;

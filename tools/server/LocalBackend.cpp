@@ -29,7 +29,7 @@ Request Convert(const httplib::Request& request)
             .body = QByteArray::fromStdString(request.body)};
 }
 
-void Send(const Answer& answer, httplib::Response& response)
+void Send(const Answer& answer, FaultPlan& faults, httplib::Response& response)
 {
     response.status = answer.status;
     if (!answer.entityTag.isEmpty())
@@ -39,20 +39,25 @@ void Send(const Answer& answer, httplib::Response& response)
         return;
     // A provided body goes out as it is, where a stored one would be compressed first.
     response.set_content_provider(size, answer.contentType.toStdString(),
-                                  [answer, size](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  [answer, size, &faults, clearings = faults.Clearings()](
+                                      std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      using namespace std::chrono_literals;
                                       if (offset > size || length > size - offset)
                                           return false;
-                                      if (answer.isCutShort)
-                                          length /= 2;
+                                      std::size_t count = answer.isCutShort ? length / 2 : length;
+                                      if (answer.isTrickled && faults.Pause(clearings, 1s))
+                                          count = 1;
                                       const auto bodySize = static_cast<std::size_t>(answer.body.size());
+                                      // A client that has gone shows only when a write fails.
+                                      bool written = false;
                                       if (offset < bodySize) {
-                                          sink.write(answer.body.constData() + offset,
-                                                     std::min(length, bodySize - offset));
+                                          written = sink.write(answer.body.constData() + offset,
+                                                               std::min(count, bodySize - offset));
                                       } else {
                                           static const std::string blanks(PaddingChunkBytes, ' ');
-                                          sink.write(blanks.data(), std::min(length, PaddingChunkBytes));
+                                          written = sink.write(blanks.data(), std::min(count, PaddingChunkBytes));
                                       }
-                                      return !answer.isCutShort;
+                                      return written && !answer.isCutShort;
                                   });
 }
 
@@ -136,7 +141,7 @@ void LocalBackend::Handle(const httplib::Request& received, httplib::Response& r
     m_faults.Apply(request, answer);
     if (m_options.observer)
         m_options.observer({request, answer.status});
-    Send(answer, response);
+    Send(answer, m_faults, response);
 }
 
 } // namespace Helvard::Server
