@@ -48,13 +48,15 @@ QStringList RulesController::RuleFiles()
     return files;
 }
 
-void RulesController::LoadRulesFiles()
+Routine RulesController::LoadRulesFiles()
 {
     const QStringList releases = ReleasesOf(DataStore::Instance().Products());
     Log::Info(u"Releases: %1"_s.arg(releases.size()));
     m_library->SetCurrentReleases(releases);
     m_reportedWithoutRules.clear();
-    for (RuleSet& ruleSet : FetchRuleSets(releases))
+    std::vector<RuleSet> ruleSets;
+    co_await FetchRuleSets(releases, ruleSets);
+    for (RuleSet& ruleSet : ruleSets)
         AddRuleSet(std::move(ruleSet));
     Log::Info(u"Loaded %1 rulesets"_s.arg(m_library->Count()));
 }

@@ -3,6 +3,7 @@
 #include "data/Forward.h"
 #include "data/IDesignRules.h"
 #include "platform/core/ControllerBehaviour.h"
+#include "platform/core/Routine.h"
 #include "rules/jsonlogic/Value.h"
 #include "rules/questions/RuleAnswers.h"
 #include "rules/service/RuleType.h"
@@ -40,8 +41,9 @@ public:
     /// The names of the rules files of the current releases.
     static QStringList RuleFiles();
 
-    /// Fetches the rules of the data store's products, or else reads their saved copies. Blocks until it is done.
-    void LoadRulesFiles();
+    /// Fetches the rules of the data store's products, or else reads their saved copies. The rules that it adds are
+    /// there once it has ended; the releases that it names from the start.
+    Routine LoadRulesFiles();
 
     /// Adds the rules of a release from elsewhere. As with a load, the set of a release that came first stays in force.
     void AddRuleSet(Data::RuleSet ruleSet);

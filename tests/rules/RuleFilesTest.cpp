@@ -33,6 +33,14 @@ protected:
         backend.Put(u"rules/rules_%1.json"_s.arg(release), file);
     }
 
+    /// Runs a load to its end, frame by frame.
+    void Load(RulesController& controller)
+    {
+        const RoutineHandle loading = StartRoutine(&controller, controller.LoadRulesFiles());
+        ASSERT_TRUE(platform.time.StepUntil([&] { return !loading.IsRunning(); }, 60));
+    }
+    void Load() { Load(rules); }
+
     void ExpectYesNoAnswers()
     {
         const auto expectOnlyFirst = [](const char* question, const QString& yes, const QString& no, const auto& ask) {
@@ -102,7 +110,7 @@ TEST_F(RuleFiles, ADownloadedFileAnswersEveryQuestionAndIsSaved)
 {
     Serve(u"R1"_s, RulesFile());
     ASSERT_TRUE(Files::Write(SavedCopy(), "{}"));
-    rules.LoadRulesFiles();
+    Load();
 
     EXPECT_THAT(platform.log.Problems(), IsEmpty());
     EXPECT_EQ(Files::Read(SavedCopy()), RulesFile());
@@ -113,7 +121,7 @@ TEST_F(RuleFiles, TheSavedCopyAnswersEveryQuestionOffline)
 {
     ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
     backend.Stop();
-    rules.LoadRulesFiles();
+    Load();
 
     EXPECT_THAT(platform.log.Problems(),
                 ElementsAre(Property(&QString::toStdString, StartsWith("Failed to load rules for [R1, "))));
@@ -127,7 +135,7 @@ TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
     const auto expectFallback = [&](const QByteArray& what) {
         RulesController fresh;
         platform.log.Clear();
-        fresh.LoadRulesFiles();
+        Load(fresh);
         EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"Failed to load rules for "_s)) << what.left(20).constData();
         EXPECT_EQ(Require(fresh.GetRuleSet(*product), "rule set").RawJson(), RulesFile());
         EXPECT_EQ(Files::Read(SavedCopy()), RulesFile());
@@ -161,30 +169,38 @@ TEST_F(RuleFiles, AFileFarLargerThanARulesFileIsNotRead)
     };
 
     Serve(u"R1"_s, padded(RuleSet::MaximumFileBytes + 10));
-    rules.LoadRulesFiles();
+    Load();
     EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"rules_R1.json is larger than 1048576 bytes"_s));
     EXPECT_EQ(Require(rules.GetRuleSet(*product), "rule set").RawJson(), RulesFile());
 
     RulesController fresh;
     const QByteArray large = padded(RuleSet::MaximumFileBytes - 10);
     Serve(u"R1"_s, large);
-    fresh.LoadRulesFiles();
+    Load(fresh);
     EXPECT_EQ(Require(fresh.GetRuleSet(*product), "rule set").RawJson(), large);
 }
 
-TEST_F(RuleFiles, AServerThatNeverAnswersTimesOut)
+TEST_F(RuleFiles, AServerThatTricklesOrNeverAnswersIsGivenUpOnWhileTheFramesGoOn)
 {
     ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
-    Serve(u"R1"_s, "{}");
-    backend.Inject(u"rules_R1"_s, Fault::Delay(std::chrono::hours(1)));
-    EXPECT_THAT(FetchRuleSets({u"R1"_s}, 0.1), ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
+    Serve(u"R1"_s, R"({"ceilings": true})");
+    for (const Fault& fault : {Fault::Trickle(), Fault::Delay(std::chrono::hours(1))}) {
+        backend.Inject(u"rules_R1"_s, fault);
+        std::vector<RuleSet> ruleSets;
+        const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets({u"R1"_s}, ruleSets, 0.5));
+        platform.time.Step(3);
+        EXPECT_TRUE(fetching.IsRunning());
+        ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 10));
+        EXPECT_THAT(ruleSets, ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
+        backend.ClearFaults();
+    }
 }
 
 TEST_F(RuleFiles, WithoutAnyRulesEverythingIsAllowed)
 {
     ASSERT_TRUE(Files::Write(SavedCopy(), "damaged"));
     backend.Stop();
-    rules.LoadRulesFiles();
+    Load();
 
     EXPECT_TRUE(platform.log.Has(LogLevel::Error, u"Could not find local instance for [R1, "_s));
     EXPECT_TRUE(platform.log.Has(LogLevel::Log, u"Loaded 0 rulesets"_s));
@@ -252,7 +268,7 @@ TEST_F(RuleFiles, ReloadsHoldOneSetForEachRelease)
     for (int change = 0; change < 50; ++change) {
         product->releases = countries[change % 2];
         platform.log.Clear();
-        rules.LoadRulesFiles();
+        Load();
         held.append(platform.log.Messages(LogLevel::Log).filter(u"Loaded "_s).value(0));
     }
     EXPECT_THAT(held.mid(1), Each(u"Loaded 3 rulesets"_s));
@@ -265,7 +281,7 @@ TEST_F(RuleFiles, AReleaseIdCannotLeaveTheRulesFolder)
     const QString ordinary = u"R 2 é"_s;
     Serve(ordinary, "{}");
     product->releases = {{.id = u"x/../../escaped"_s}, {.id = u"x\\..\\..\\escaped"_s}, {.id = ordinary}};
-    rules.LoadRulesFiles();
+    Load();
 
     EXPECT_THAT(platform.log.Problems(), Each(Property(&QString::toStdString, StartsWith("Refused"))));
     EXPECT_EQ(platform.log.Problems().size(), 2);
@@ -283,9 +299,9 @@ TEST_F(RuleFiles, AProductGetsTheFirstSetOfItsReleaseElseOfTheLastRelease)
     product->releases = {{.id = u"R1"_s}, {.id = u"R2"_s}, {.id = u"R1"_s}};
     Serve(u"R1"_s, RulesFile());
     Serve(u"R2"_s, "{}");
-    rules.LoadRulesFiles();
+    Load();
     Serve(u"R1"_s, "{}");
-    rules.LoadRulesFiles();
+    Load();
     EXPECT_THAT(RulesController::RuleFiles(), ElementsAre(u"rules_R1.json"_s, u"rules_R2.json"_s));
     EXPECT_EQ(Require(rules.GetRuleSet(store), "rule set").RawJson(), RulesFile());
 

@@ -88,7 +88,7 @@ Routine SplashController::Run()
         return !m_splashAnimation || m_splashRounds > roundsBefore ||
                !AppController::Instance().IsEnabledState(StateType::Splash);
     });
-    LeaveSplashScreen();
+    co_await LeaveSplashScreen();
     m_startupLoaded = true;
 }
 
@@ -167,20 +167,21 @@ void SplashController::CheckContent()
     m_backend.UpdateBackendReachability(startedAt);
 }
 
-void SplashController::LeaveSplashScreen() const
+Routine SplashController::LeaveSplashScreen() const
 {
     AppController& app = AppController::Instance();
     const DataStore& store = DataStore::Instance();
     if (app.IsDevelopmentHost() && m_settings.skipToTestProductInEditor && !store.Products().empty()) {
-        RulesController::Instance().LoadRulesFiles();
+        co_await RulesController::Instance().LoadRulesFiles();
         OpenTestDesign();
     } else if (store.UserSettings().CurrentModeOnboardingDone()) {
         // A reload beside this run has gone on with the same products and their rules, and the user may have gone
-        // further since.
+        // further since, also while the rules were on their way.
         if (!app.IsEnabledState(StateType::Splash))
-            return;
-        RulesController::Instance().LoadRulesFiles();
-        app.SetState(StateType::Home);
+            co_return;
+        co_await RulesController::Instance().LoadRulesFiles();
+        if (app.IsEnabledState(StateType::Splash))
+            app.SetState(StateType::Home);
     } else {
         Log::Info(u"Onboarding not done, going to onboarding"_s);
         app.SetState(StateType::OnboardingMarineMode);
@@ -249,7 +250,7 @@ Routine SplashController::Reload(QString country, std::function<void()> onSucces
     }
     Content::ProductReader::SetProducts(std::move(products));
 
-    RulesController::Instance().LoadRulesFiles();
+    co_await RulesController::Instance().LoadRulesFiles();
     overlays.ToggleOverlay(OverlayType::GenericLoading, false);
     AssetDownloadManager::Instance().StartAssetUpdate();
     if (onSuccess)

@@ -83,7 +83,7 @@ private:
     Routine FetchAndLoadProducts(QString country);
     Routine LoadLanguages();
     void CheckContent();
-    void LeaveSplashScreen() const;
+    Routine LeaveSplashScreen() const;
     void OpenTestDesign() const;
     Routine Reload(QString country, std::function<void()> onSuccess, std::function<void(const QString&)> onFailure,
                    ProductCheck check);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -17,7 +18,7 @@ using Controllers::SaveController;
 
 namespace {
 
-/// The main thread waits for the downloads, so a silent server is given up on sooner than a slow one.
+/// A silent server is given up on sooner than a slow one.
 constexpr double StallSeconds = 10;
 /// Hundreds of rules over a whole product release.
 constexpr qint64 MaximumFileBytes = 4 << 20;
@@ -44,9 +45,11 @@ public:
     {
     }
 
+    bool IsDone() const { return m_request.IsDone(); }
+
+    /// Once it is done.
     std::optional<RuleSet> Finish() const
     {
-        m_request.Wait();
         const HttpResponse& response = m_request.Response();
         if (std::optional<RuleSet> fresh = response.Failed() ? std::nullopt : TryParse(response.body)) {
             Files::Write(m_savedCopyPath, fresh->RawJson());
@@ -90,21 +93,20 @@ private:
 
 } // namespace
 
-std::vector<RuleSet> FetchRuleSets(const QStringList& releases, double timeoutSeconds)
+Routine FetchRuleSets(QStringList releases, std::vector<RuleSet>& ruleSets, double timeoutSeconds)
 {
     std::deque<Download> downloads;
-    for (const QString& release : releases) {
+    for (const QString& release : std::as_const(releases)) {
         if (const std::optional<QString> path = SavedCopyPath(release))
             downloads.emplace_back(release, *path, timeoutSeconds);
     }
     QDir().mkpath(SaveController::RulesFolderPath());
+    co_await Until([&] { return std::ranges::all_of(downloads, &Download::IsDone); });
 
-    std::vector<RuleSet> ruleSets;
     for (const Download& download : downloads) {
         if (std::optional<RuleSet> ruleSet = download.Finish())
             ruleSets.push_back(std::move(*ruleSet));
     }
-    return ruleSets;
 }
 
 } // namespace Helvard::Data

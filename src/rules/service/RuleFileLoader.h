@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Routine.h"
 #include "rules/service/RuleSet.h"
 
 #include <QStringList>
@@ -8,9 +9,9 @@
 
 namespace Helvard::Data {
 
-/// Downloads the rules files of the releases side by side, blocking until each has arrived or timed out.
-/// A good download replaces the saved copy; after any other, the saved copy is read instead. A release that has
-/// neither is logged and left out of the answer.
-std::vector<RuleSet> FetchRuleSets(const QStringList& releases, double timeoutSeconds = 30);
+/// Downloads the rules files of the releases side by side, and waits until each has arrived or has had
+/// `timeoutSeconds`. A good download replaces the saved copy; after any other, the saved copy is read instead. A
+/// release that has neither is logged and left out of `ruleSets`, which gets the others in order.
+Routine FetchRuleSets(QStringList releases, std::vector<RuleSet>& ruleSets, double timeoutSeconds = 30);
 
 } // namespace Helvard::Data

@@ -1,0 +1,81 @@
+// While an answer comes a byte a second, the app goes on drawing and answering the user.
+
+#include "journeys/Journey.h"
+
+#include "app/services/OverlayController.h"
+#include "content/startup/SplashController.h"
+#include "platform/ui/Items.h"
+#include "platform/ui/Window.h"
+#include "support/FirstSteps.h"
+#include "ui/toolkit/splash/ZelvorBarAnimation.h"
+
+#include <gmock/gmock.h>
+
+namespace Helvard::Testing {
+namespace {
+
+using Controllers::OverlayController;
+using Controllers::OverlayType;
+using Controllers::SplashController;
+
+class SlowNetworkJourney : public Journey {
+protected:
+    bool RulesAskedFor() const { return !backend.Exchanges(u"rules_"_s).empty(); }
+
+    static QQuickItem& Root() { return *UI::Window::Instance().contentItem(); }
+
+    /// The frame that the splash screen's bar shows now.
+    static int SplashFrame()
+    {
+        for (const UI::ZelvorBarAnimation* bar : UI::Descendants<UI::ZelvorBarAnimation>(Root())) {
+            if (bar->isVisible())
+                return bar->Frame();
+        }
+        ADD_FAILURE() << "No bar on the splash screen";
+        return -1;
+    }
+};
+
+TEST_F(SlowNetworkJourney, TheSplashScreenGoesOnWhileTheRulesTrickleIn)
+{
+    backend.Inject(u"rules_"_s, Fault::Trickle());
+    RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
+    Start();
+    ui.WaitUntil("the rules to be asked for", [&] { return RulesAskedFor(); });
+    ASSERT_EQ(CurrentState(), StateType::Splash);
+
+    const int frame = SplashFrame();
+    time.Advance(0.5);
+    EXPECT_NE(SplashFrame(), frame);
+    EXPECT_EQ(CurrentState(), StateType::Splash) << "The rules are not there yet";
+
+    backend.ClearFaults();
+    WaitForHome(ui);
+    EXPECT_TRUE(log.Has(LogLevel::Log, u"Loaded 2 rulesets"_s));
+}
+
+TEST_F(SlowNetworkJourney, TheBackKeyWorksOnTheLoadingOverlayWhileTheRulesTrickleIn)
+{
+    StartAtHome();
+    backend.ClearExchanges();
+    backend.Inject(u"rules_"_s, Fault::Trickle());
+    ui.Tap(u"settingsButton"_s);
+    ui.Tap(u"locationButton"_s);
+    ui.Tap(u"region-EU button"_s);
+    ui.Tap(u"Germany Button"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.WaitUntil("the rules to be asked for", [&] { return RulesAskedFor(); });
+    ASSERT_TRUE(OverlayController::Instance().IsShown(OverlayType::GenericLoading));
+
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::OnboardingRegion);
+    EXPECT_TRUE(SplashController::Instance().IsLoading());
+
+    backend.ClearFaults();
+    ui.WaitUntil("the products", [] { return !SplashController::Instance().IsLoading(); });
+    WaitForState(StateType::Settings);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Helvard::Testing
