@@ -66,6 +66,13 @@ SceneManager::SceneManager() : m_parts(std::make_unique<Parts>())
         m_parts->visuals.DisposeWearersOf(file);
         m_parts->materials.ForgetPhoto(file);
     });
+    // A map that was still to come when its material was made.
+    if (const AssetManager* assets = AssetManager::Find()) {
+        Connect(assets, &AssetManager::TextureArrived, this, [this](const QString& path) {
+            if (m_parts->materials.RefreshTexture(path))
+                UpdateReflections();
+        });
+    }
     StartRoutine(FlashErrorMaterials(&m_parts->materials));
 }
 

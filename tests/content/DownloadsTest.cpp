@@ -116,14 +116,18 @@ TEST_F(Downloads, AnUnknownKeyCountsAsCachedAndIsAnErrorOnlyOutsideACheck)
     EXPECT_EQ(rig->log.Problems().size(), 1) << "A second set-up adds no second hook";
 }
 
-TEST_F(Downloads, AFetchOnTheSpotTellsWhetherThePackageCame)
+TEST_F(Downloads, AFetchTellsWhetherThePackageCame)
 {
-    rig->time.Step();
-    Controllers::AssetDownloadManager::DownloadAsset(u"Content/models/a/car.glb"_s);
+    const auto fetch = [&](const QString& key) {
+        const RoutineHandle fetching =
+            StartRoutine(&rig->downloads, Controllers::AssetDownloadManager::DownloadAsset(key));
+        ASSERT_TRUE(rig->time.StepUntil([&] { return !fetching.IsRunning(); }, 30));
+    };
+    fetch(u"Content/models/a/car.glb"_s);
     EXPECT_TRUE(rig->log.Has(LogLevel::Log, u"Finished Content/models/a/car.glb"_s));
 
     backend.Inject(u"models_b"_s, Fault::Fail(503));
-    Controllers::AssetDownloadManager::DownloadAsset(u"Content/models/b/car.glb"_s);
+    fetch(u"Content/models/b/car.glb"_s);
     EXPECT_TRUE(rig->log.Has(LogLevel::Error, u"Failed to fetch Content/models/b/car.glb"_s));
     EXPECT_FALSE(rig->log.Has(LogLevel::Log, u"Finished Content/models/b/car.glb"_s));
 }

@@ -4,9 +4,12 @@
 
 #include "app/services/OverlayController.h"
 #include "content/startup/SplashController.h"
+#include "platform/io/Files.h"
+#include "platform/packages/ContentCatalogue.h"
 #include "platform/ui/Items.h"
 #include "platform/ui/Window.h"
 #include "support/FirstSteps.h"
+#include "ui/toolkit/pictures/Picture.h"
 #include "ui/toolkit/splash/ZelvorBarAnimation.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +36,15 @@ protected:
         }
         ADD_FAILURE() << "No bar on the splash screen";
         return -1;
+    }
+
+    /// Deletes the cached copy of a package of the sample, which the next start then has to download.
+    void ForgetPackage(const QString& name) const
+    {
+        const auto catalogue = Packages::ContentCatalogue::FromJson(
+            Files::Read(SampleFolder() + u"/packages/catalogue.json"_s).value_or(""));
+        const Packages::PackageEntry& package = Require(catalogue ? catalogue->Named(name) : nullptr, "package");
+        ASSERT_TRUE(QFile::remove(options.dataFolder + u"/Cache/Packages/%1.zip"_s.arg(package.sha256)));
     }
 };
 
@@ -74,6 +86,27 @@ TEST_F(SlowNetworkJourney, TheBackKeyWorksOnTheLoadingOverlayWhileTheRulesTrickl
     backend.ClearFaults();
     ui.WaitUntil("the products", [] { return !SplashController::Instance().IsLoading(); });
     WaitForState(StateType::Settings);
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(SlowNetworkJourney, AThumbnailThatIsStillToComeShowsThePlaceholderUntilItArrives)
+{
+    StartAtHome();
+    ForgetPackage(u"pictures_themes.zip"_s);
+    backend.Inject(u"pictures_themes"_s, Fault::Trickle());
+    Start();
+    WaitForState(StateType::Home);
+
+    ui.Tap(u"newBuildingEntry"_s);
+    ui.Tap(u"altavo-500"_s);
+    const std::vector<UI::Picture*> pictures = UI::Descendants<UI::Picture>(ui.Find(u"theme-nordic container"_s));
+    ASSERT_THAT(pictures, testing::Not(testing::IsEmpty()));
+    UI::Picture& picture = *pictures.front();
+    ui.Settle();
+    EXPECT_TRUE(picture.Image().isNull());
+
+    backend.ClearFaults();
+    ui.WaitUntil("the theme's picture", [&] { return !picture.Image().isNull(); });
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 

@@ -1,11 +1,15 @@
 #include "AssetsFixture.h"
 
 #include "app/persistence/DataPaths.h"
+#include "platform/graphics/ShaderNames.h"
 #include "scene/assets/WallSplit.h"
+#include "scene/materials/MaterialManager.h"
 #include "support/Geometry.h"
 #include "support/TestBackend.h"
 #include "support/TestModels.h"
 
+#include <QSignalSpy>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Helvard::Assets {
@@ -112,6 +116,37 @@ TEST_F(AssetManagerTest, WhatCannotBeLoadedGivesAFallback)
     log.Clear();
     assets.LoadSprite("thumb.png");
     EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(AssetManagerTest, AMapOrAThumbnailStillToComeIsMissingUntilItArrivesAndThenShows)
+{
+    TestBackend backend;
+    backend.PutContent({{u"maps/red.png"_s, Png(Qt::red)}});
+    content.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
+    ASSERT_TRUE(time.StepUntil([&] { return !content.IsUpdatingCatalogue(); }));
+    backend.Inject(u".zip"_s, Fault::Trickle());
+
+    MaterialManager materials;
+    const auto definition = std::make_shared<AssetDefinitions::MaterialDefinition>();
+    definition->map = std::make_shared<AssetDefinitions::TextureDefinition>(u"red"_s, u"maps/red.png"_s, 1, 1,
+                                                                            QVector2D(1, 1), QVector2D(), 0, false);
+    const Graphics::MaterialPtr material = materials.GetMaterial(definition, u"test"_s);
+    const auto baseMap = [&] { return material->FindTexture(Graphics::Property::BaseMap); };
+    EXPECT_EQ(baseMap(), nullptr);
+    EXPECT_TRUE(assets.LoadSprite(u"maps/red.png"_s).isNull());
+    const QSignalSpy arrived(&assets, &AssetManager::TextureArrived);
+    time.Step(3);
+    EXPECT_TRUE(arrived.isEmpty());
+
+    backend.ClearFaults();
+    ASSERT_TRUE(time.StepUntil([&] { return !arrived.isEmpty(); }, 30));
+    EXPECT_EQ(arrived.size(), 1);
+    EXPECT_TRUE(materials.RefreshTexture(u"maps/red.png"_s));
+    ASSERT_NE(baseMap(), nullptr);
+    EXPECT_EQ(baseMap()->Image().pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(assets.LoadSprite(u"maps/red.png"_s).pixelColor(0, 0), Qt::red);
+    EXPECT_FALSE(materials.RefreshTexture(u"maps/other.png"_s));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(AssetManagerTest, APhotoIsReadAgainOnlyAfterItsRemovalAndOnlyFromItsFolder)

@@ -139,6 +139,7 @@ Routine AssetDownloadManager::FindMissingAssets(QStringList contentPaths, TasksF
     co_await FindCachedAssets(keys, missing);
 
     Log::Info(u"Missing asset paths: %1"_s.arg(missing.size()));
+    co_await Until([&] { return !store.IsUpdatingCatalogue(); });
     const std::vector<ContentLocation> locations = store.Locate(missing);
     const std::vector<DownloadTask> tasks = GetUniqueBundlesForAssets(locations);
     Log::Info(u"Target location count: %1, unique bundle count: %2"_s.arg(locations.size()).arg(tasks.size()));
@@ -158,10 +159,12 @@ Routine AssetDownloadManager::FindCachedAssets(QStringList keys, QStringList& mi
         Log::Warning(u"Missing keys: "_s + search.MissingKeys().join(u'\n'));
 }
 
-void AssetDownloadManager::DownloadAsset(const QString& key)
+Routine AssetDownloadManager::DownloadAsset(QString key)
 {
     Log::Info(u"Fetching "_s + key);
-    if (ContentStore::Instance().Fetch(key))
+    bool fetched = false;
+    co_await ContentStore::Instance().Fetch(key, fetched);
+    if (fetched)
         Log::Info(u"Finished "_s + key);
     else
         Log::Error(u"Failed to fetch "_s + key);

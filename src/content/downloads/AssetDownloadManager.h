@@ -33,8 +33,8 @@ public:
     /// Until then `CacheUpToDate` is false for want of knowing.
     bool CheckWasStarted() const { return m_checkWasStarted; }
 
-    /// Blocks until the package of a whole content key is on the device, or has failed to arrive.
-    static void DownloadAsset(const QString& key);
+    /// Waits until the package of a whole content key is on the device, or has failed to arrive.
+    static Routine DownloadAsset(QString key);
 
     /// Where a location is fetched from: a remote package from the content host of the mode in force.
     static QString ResolveZelvorCDNFunc(const Packages::ContentLocation& location);

@@ -101,8 +101,8 @@ Routine LoadMiscellaneousData(BackendStatus& backend)
     backend.UpdateBackendReachability(startedAt);
 
     Log::Info(u"Starting products json download"_s);
-    Controllers::AssetDownloadManager::DownloadAsset(SaveController::ContentKeyPrefix +
-                                                     SaveController::ProductHeadersFile);
+    co_await Controllers::AssetDownloadManager::DownloadAsset(SaveController::ContentKeyPrefix +
+                                                              SaveController::ProductHeadersFile);
 
     for (const ListUpdate& update : updates)
         LogFailure(*update.request);

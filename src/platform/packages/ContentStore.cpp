@@ -74,11 +74,20 @@ void ContentStore::SetLocationRewrite(LocationRewrite rewrite)
     m_source->locationRewrite = std::move(rewrite);
 }
 
+bool ContentStore::IsAtHand(const QString& key) const
+{
+    if (const PackageEntry* package = m_source->Catalogue().PackageOf(key))
+        return m_source->IsCached(*package);
+    return !IsUpdatingCatalogue() || BuiltInFile(m_builtInFolder, key);
+}
+
 std::optional<QByteArray> ContentStore::Load(const QString& key)
 {
+    if (!IsAtHand(key))
+        return std::nullopt;
     const OperationId operation = ++m_lastOperation;
     try {
-        if (const PackageReader package = AwaitReader(key, operation))
+        if (const PackageReader package = ReaderFor(key, StartDownloadFor(key).get(), operation))
             return ReadOwnFile(package, key);
     } catch (const Failure& failure) {
         Report({.operation = operation, .key = key, .message = failure.Message()});
@@ -94,9 +103,8 @@ void ContentStore::StartLoad(const QString& key, const QObject* owner, Decoder d
 Routine ContentStore::RunLoad(QString key, Decoder decode, std::function<void()> done, QPointer<const QObject> owner)
 {
     const OperationId operation = ++m_lastOperation;
-    co_await Until([&] { return !IsUpdatingCatalogue(); });
-    const auto download = StartDownloadFor(key);
-    co_await Until([&] { return !download || download->IsDone(); });
+    std::shared_ptr<PackageDownload> download;
+    co_await AwaitPackage(key, download);
 
     if (const PackageReader package = ReaderFor(key, download.get(), operation)) {
         try {
@@ -114,7 +122,6 @@ Routine ContentStore::RunLoad(QString key, Decoder decode, std::function<void()>
 
 std::vector<ContentLocation> ContentStore::Locate(const QStringList& keys)
 {
-    m_source->WaitForCatalogue();
     QStringList uniqueKeys = keys;
     uniqueKeys.removeDuplicates();
 
@@ -131,7 +138,6 @@ std::vector<ContentLocation> ContentStore::Locate(const QStringList& keys)
 
 qint64 ContentStore::DownloadSize(const QString& key)
 {
-    m_source->WaitForCatalogue();
     return SizeOf(key, ++m_lastOperation);
 }
 
@@ -143,7 +149,6 @@ OperationId ContentStore::QueryDownloadSize(const QString& key, const QObject* o
 
 std::shared_ptr<const PackageDownload> ContentStore::Download(const ContentLocation& package)
 {
-    m_source->WaitForCatalogue();
     const PackageEntry* entry = m_source->Catalogue().Named(package.primaryKey);
     return entry ? m_source->Download(*entry) : std::make_shared<PackageDownload>(QString());
 }
@@ -154,9 +159,12 @@ bool ContentStore::IsHeldBack(const ContentLocation& package)
     return entry && m_source->IsHeldBack(*entry);
 }
 
-bool ContentStore::Fetch(const QString& key)
+Routine ContentStore::Fetch(QString key, bool& fetched)
 {
-    return AwaitReader(key, ++m_lastOperation) != nullptr;
+    const OperationId operation = ++m_lastOperation;
+    std::shared_ptr<PackageDownload> download;
+    co_await AwaitPackage(key, download);
+    fetched = ReaderFor(key, download.get(), operation) != nullptr;
 }
 
 bool ContentStore::ClearCache()
@@ -195,13 +203,11 @@ ContentStore::PackageReader ContentStore::ReaderFor(const QString& key, const Pa
     return {};
 }
 
-ContentStore::PackageReader ContentStore::AwaitReader(const QString& key, OperationId operation)
+Routine ContentStore::AwaitPackage(QString key, std::shared_ptr<PackageDownload>& download)
 {
-    m_source->WaitForCatalogue();
-    const auto download = StartDownloadFor(key);
-    if (download)
-        download->Wait();
-    return ReaderFor(key, download.get(), operation);
+    co_await Until([&] { return !IsUpdatingCatalogue(); });
+    download = StartDownloadFor(key);
+    co_await Until([&] { return !download || download->IsDone(); });
 }
 
 qint64 ContentStore::SizeOf(const QString& key, OperationId operation)

@@ -23,7 +23,8 @@ class PackageSource;
 /// Content files by key. A key that the content host's catalogue lists comes from its package, which is downloaded
 /// when it is not cached; any other key comes from the built-in package, if that has it.
 ///
-/// For the main thread only. Nothing throws: a failure raises `OperationFailed` and gives an empty result.
+/// For the main thread only, which it never keeps waiting for the network: what has to wait for the catalogue or a
+/// download is a callback or a routine. Nothing throws: a failure raises `OperationFailed` and gives an empty result.
 /// Callbacks run in a later frame, never within the call, and not at all once their `owner` is gone.
 class ContentStore final : public QObject, public SoleInstance<ContentStore> {
     Q_OBJECT
@@ -36,8 +37,8 @@ public:
     ContentStore(const QString& cacheFolder, const QString& builtInFolder);
     ~ContentStore() override;
 
-    /// Starts fetching the catalogue from the folder at `hostUrl`. Loads and size queries wait for the outcome.
-    /// After a failure the catalogue of the last success, in this run or an earlier one, stays in use.
+    /// Starts fetching the catalogue from the folder at `hostUrl`. Asynchronous loads, fetches and size queries wait
+    /// for the outcome. After a failure the catalogue of the last success, in this run or an earlier one, stays in use.
     void UpdateCatalogue(const QString& hostUrl);
     bool IsUpdatingCatalogue() const;
     /// Whether the latest update has ended, and badly.
@@ -49,7 +50,11 @@ public:
     /// Throws `Failure` when the file cannot be read.
     using PackageReader = std::function<std::optional<QByteArray>(const QString& key)>;
 
-    /// The file's bytes. Blocks, for as long as its package takes to download if need be.
+    /// Whether `Load` can answer now: the key's package is cached, or the key is built in, or it is unknown and no
+    /// newer catalogue that might list it is on its way. The catalogue in hand answers, also while a newer one comes.
+    bool IsAtHand(const QString& key) const;
+    /// The file's bytes, read on the spot. Nothing, and no report, while the file is not at hand: `LoadAsync` or
+    /// `Fetch` wait for it.
     std::optional<QByteArray> Load(const QString& key);
 
     /// Reads the file and runs `decode` on a worker thread, then hands the result to `done`. When the file cannot be
@@ -79,21 +84,24 @@ public:
             [result, done = std::move(done)] { done(std::move(*result)); });
     }
 
+    // These four answer from the catalogue in hand: wait for `IsUpdatingCatalogue` to end first.
+
     /// The locations of those keys that are known, each once and in order.
     std::vector<ContentLocation> Locate(const QStringList& keys);
     /// The bytes that have to be downloaded before the key can be loaded; 0 after a failure.
     qint64 DownloadSize(const QString& key);
-    /// `DownloadSize` without blocking on the catalogue.
-    OperationId QueryDownloadSize(const QString& key, const QObject* owner, std::function<void(qint64)> done);
-
     /// Starts downloading a package, or joins the download that is under way. There is nothing to do for a package
     /// that is cached or that the catalogue no longer lists. A failure shows in the result only.
     std::shared_ptr<const PackageDownload> Download(const ContentLocation& package);
     /// Whether a download of the package would fail at once: it came as something else not long ago, and the pause
     /// after that, which doubles every time, has not ended. Loads of its keys fail meanwhile too.
     bool IsHeldBack(const ContentLocation& package);
-    /// Blocks until the package of the key is on the device; false when it cannot be had.
-    bool Fetch(const QString& key);
+
+    /// `DownloadSize` once the catalogue is settled.
+    OperationId QueryDownloadSize(const QString& key, const QObject* owner, std::function<void(qint64)> done);
+    /// Waits until the package of the key is on the device; `fetched` tells whether it came. A key that is built in
+    /// counts as fetched at once.
+    Routine Fetch(QString key, bool& fetched);
 
     /// Deletes the cached packages. False when one of them stays.
     bool ClearCache();
@@ -118,7 +126,8 @@ private:
     std::shared_ptr<PackageDownload> StartDownloadFor(const QString& key);
     /// The reader of the key's package, once `download` has ended. Empty, after a report, when the file cannot be had.
     PackageReader ReaderFor(const QString& key, const PackageDownload* download, OperationId operation);
-    PackageReader AwaitReader(const QString& key, OperationId operation);
+    /// Until the catalogue is settled and the key's package has come or failed to; null for a key that has none.
+    Routine AwaitPackage(QString key, std::shared_ptr<PackageDownload>& download);
     qint64 SizeOf(const QString& key, OperationId operation);
     /// Nothing, after a report, when the built-in package lacks the key.
     std::optional<QString> BuiltInPath(const QString& key, OperationId operation);

@@ -58,15 +58,6 @@ void PackageDownload::Poll()
         Finish();
 }
 
-void PackageDownload::Wait()
-{
-    if (IsDone())
-        return;
-    m_request->Wait();
-    StartStoring();
-    Finish();
-}
-
 void PackageDownload::StartStoring()
 {
     if (!m_storing)

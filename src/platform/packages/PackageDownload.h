@@ -33,8 +33,6 @@ public:
 
     /// Moves it on without blocking.
     void Poll();
-    /// Blocks until it is done.
-    void Wait();
 
 private:
     void StartStoring();

@@ -13,7 +13,7 @@
 namespace Helvard::Packages {
 namespace {
 
-/// Blocking loads wait for the catalogue, so a silent host must be given up on soon.
+/// Loads wait for the catalogue, so a silent host must be given up on soon. A slow one has the default deadline.
 constexpr double CatalogueStallSeconds = 5;
 /// Tens of thousands of files.
 constexpr qint64 MaximumCatalogueBytes = 16 << 20;
@@ -49,14 +49,6 @@ void PackageSource::UpdateCatalogue(const QString& hostUrl)
     if (tag && tag->hostUrl == hostUrl && !tag->entityTag.isEmpty() && !m_catalogue.Entries().empty())
         message.headers[u"If-None-Match"_s] = tag->entityTag;
     m_catalogueRequest = std::make_unique<HttpRequest>(std::move(message));
-}
-
-void PackageSource::WaitForCatalogue()
-{
-    if (!m_catalogueRequest)
-        return;
-    m_catalogueRequest->Wait();
-    FinishCatalogueUpdate();
 }
 
 void PackageSource::FinishCatalogueUpdate()

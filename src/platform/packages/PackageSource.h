@@ -24,7 +24,6 @@ public:
     void UpdateCatalogue(const QString& hostUrl);
     bool IsUpdatingCatalogue() const { return m_catalogueRequest != nullptr; }
     bool CatalogueUpdateFailed() const { return m_updateFailed; }
-    void WaitForCatalogue();
 
     ContentLocation LocationOf(const PackageEntry& package) const;
     bool IsCached(const PackageEntry& package) const;

@@ -141,12 +141,32 @@ TexturePtr AssetManager::LoadTexture(const QString& path)
     if (m_textureCache.HasTexture(path) || path.isNull())
         return m_textureCache.GetTexture(path);
 
-    const std::optional<QByteArray> bytes = ContentStore::Instance().Load(Packages::KeyPrefix + path);
+    ContentStore& store = ContentStore::Instance();
+    const QString key = Packages::KeyPrefix + path;
+    if (!store.IsAtHand(key)) {
+        SendForTexture(path);
+        return nullptr;
+    }
+    const std::optional<QByteArray> bytes = store.Load(key);
     TexturePtr texture = bytes ? Texture::Decode(*bytes) : nullptr;
     if (bytes && !texture)
         Log::Error(u"Failed to read "_s + path);
     m_textureCache.AddTexture(path, texture);
     return texture;
+}
+
+void AssetManager::SendForTexture(const QString& path)
+{
+    if (m_texturesOnTheirWay.contains(path))
+        return;
+    m_texturesOnTheirWay.insert(path);
+    ContentStore::Instance().LoadAsync<TexturePtr>(Packages::KeyPrefix + path, this, Texture::Decode,
+                                                   [this, path](const TexturePtr& texture) {
+                                                       m_texturesOnTheirWay.remove(path);
+                                                       if (!m_textureCache.HasTexture(path))
+                                                           m_textureCache.AddTexture(path, texture);
+                                                       emit TextureArrived(path);
+                                                   });
 }
 
 void AssetManager::LoadTextureAsync(const QString& path, std::function<void(TexturePtr)> done)
@@ -183,6 +203,8 @@ QImage AssetManager::LoadSprite(const QString& path, bool custom)
         return m_textureCache.GetSprite(path);
 
     TexturePtr texture = custom ? LoadCustomTexture(path) : LoadTexture(path);
+    if (!texture && !custom && m_texturesOnTheirWay.contains(path))
+        return {};
     if (!texture) {
         Log::Warning(u"Sprite not found %1. Creating fallback sprite"_s.arg(path));
         texture = Texture::Solid(Qt::transparent, {8, 8});

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -17,7 +18,8 @@
 namespace Helvard::Assets {
 
 /// Loads models, textures and texts by their catalogue paths, and photos from the custom texture folder. It keeps what
-/// it has loaded until `CleanUp`. Loads that return their result block until the package is on the device.
+/// it has loaded until `CleanUp`. Loads that return their result never wait for a download: what is not on the device
+/// yet is missing for now, and on its way.
 class AssetManager final : public ControllerBehaviour<AssetManager> {
     Q_OBJECT
 
@@ -40,28 +42,37 @@ public:
     /// Includes the objects below the mesh.
     Graphics::Bounds GetMeshBounds(const QString& meshName) const;
 
-    /// Null when it cannot be had; it then stays missing until `CleanUp`.
+    /// Null when it cannot be had; it then stays missing until `CleanUp`. Also null while its package is still to come:
+    /// `TextureArrived` tells when it is there.
     Graphics::TexturePtr LoadTexture(const QString& path);
     /// Caches nothing.
     void LoadTextureAsync(const QString& path, std::function<void(Graphics::TexturePtr)> done);
     /// A placeholder when the file is missing or damaged, or lies outside the custom texture folder.
     Graphics::TexturePtr LoadCustomTexture(const QString& fileName);
-    /// A picture for the UI, of a content path or, when `custom`, of a photo's file name. Blank when it cannot be had.
+    /// A picture for the UI, of a content path or, when `custom`, of a photo's file name. Blank when it cannot be had;
+    /// null while its package is still to come, as for `LoadTexture`.
     QImage LoadSprite(const QString& path, bool custom = false);
-    /// Empty, with an error logged, when it cannot be had.
+    /// Empty, with an error logged, when it cannot be had or is not on the device yet.
     static QString LoadText(const QString& path);
 
     /// Makes `LoadCustomTexture` read the file again. Its sprite stays cached.
     void RemoveTextureFromCache(const QString& fileName);
     void CleanUp();
 
+signals:
+    /// A texture that `LoadTexture` had to send for has come, or has failed to: it now answers for the path at once.
+    void TextureArrived(const QString& path);
+
 private:
+    void SendForTexture(const QString& path);
+
     void RegisterModel(const QString& modelId, const Graphics::NodePtr& root);
     bool CheckImported(const QString& meshName) const;
 
     MeshCache m_meshCache;
     TextureCache m_textureCache;
     QHash<QString, Graphics::TexturePtr> m_cachedCustomTextures;
+    QSet<QString> m_texturesOnTheirWay;
     int m_assetsPending = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "scene/assets/AssetManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Helvard {
 
@@ -104,6 +105,23 @@ void SetTransparency(Material& material, const MaterialDefinition& definition)
     }
 }
 
+bool HasContentMap(const MaterialDefinition& definition, const QString& path)
+{
+    const auto names = [&](const TextureDefinitionPtr& map) { return map && map->file == path; };
+    return (!definition.custom && names(definition.map)) ||
+           std::ranges::any_of(std::array{definition.normalMap, definition.lightMap, definition.aoMap,
+                                          definition.roughnessMap, definition.metalnessMap, definition.emissiveMap,
+                                          definition.alphaMap},
+                               names);
+}
+
+void Fill(Material& material, const MaterialDefinition& definition)
+{
+    SetSurface(material, definition);
+    SetEmission(material, definition);
+    SetTransparency(material, definition);
+}
+
 MaterialPtr Plain(const QString& name, const QColor& color)
 {
     auto material = std::make_shared<Material>(Graphics::Shader::Main, name);
@@ -137,9 +155,7 @@ MaterialPtr MaterialManager::GetMaterial(const AssetDefinitions::MaterialDefinit
 
     auto material = std::make_shared<Material>(*shader, u"FinishMaterial "_s + definition->name +
                                                             (definition->custom ? u" (custom)"_s : QString()));
-    SetSurface(*material, *definition);
-    SetEmission(*material, *definition);
-    SetTransparency(*material, *definition);
+    Fill(*material, *definition);
     m_materials.emplace(definition->Hash(), Cached{definition, material});
     return material;
 }
@@ -150,6 +166,18 @@ void MaterialManager::ForgetPhoto(const QString& photoFile)
         const TextureDefinitionPtr& map = entry.second.definition->map;
         return map && map->file == photoFile;
     });
+}
+
+bool MaterialManager::RefreshTexture(const QString& path)
+{
+    bool refreshed = false;
+    for (auto& [hash, cached] : m_materials) {
+        if (HasContentMap(*cached.definition, path)) {
+            Fill(*cached.material, *cached.definition);
+            refreshed = true;
+        }
+    }
+    return refreshed;
 }
 
 const MaterialPtr& MaterialManager::EditorErrorMaterial()

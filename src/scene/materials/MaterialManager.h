@@ -20,6 +20,9 @@ public:
     Graphics::MaterialPtr GetMaterial(const AssetDefinitions::MaterialDefinitionPtr& definition, const QString& caller);
     /// Has the materials that show the photo in this file made anew on their next use.
     void ForgetPhoto(const QString& photoFile);
+    /// Gives the materials whose maps include the content file at `path` the texture that the asset manager has for it
+    /// now. False when none has such a map.
+    bool RefreshTexture(const QString& path);
     void CleanUp() { m_materials.clear(); }
 
     /// For slots that no definition fills.

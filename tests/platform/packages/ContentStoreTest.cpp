@@ -71,6 +71,21 @@ protected:
         store->UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
     }
 
+    /// Waits for the catalogue and the package, as a load that cannot have the file at once does.
+    std::optional<QByteArray> Loaded(const QString& key)
+    {
+        std::optional<std::optional<QByteArray>> result;
+        store->LoadAsync<std::optional<QByteArray>>(
+            key, &*store, [](const QByteArray& bytes) { return std::optional(bytes); },
+            [&](std::optional<QByteArray> bytes) { result = std::move(bytes); });
+        EXPECT_TRUE(platform.time.StepUntil([&] { return result.has_value(); }, 30));
+        return result.value_or(std::nullopt);
+    }
+    void SettleCatalogue()
+    {
+        ASSERT_TRUE(platform.time.StepUntil([&] { return !store->IsUpdatingCatalogue(); }, 30));
+    }
+
     QDir Cache() const { return platform.folders.Cache() + u"/Packages"_s; }
     QFileInfoList CachedPackages() const { return Cache().entryInfoList({u"*.zip"_s}); }
 
@@ -81,18 +96,45 @@ protected:
 
 TEST_F(Content, ALoadFetchesItsPackageOnceAndWorksOfflineAfterwards)
 {
+    SettleCatalogue();
     EXPECT_GT(store->DownloadSize(Ash), 0);
-    EXPECT_EQ(store->Load(Oak), "oak");
+    EXPECT_EQ(Loaded(Oak), "oak");
     EXPECT_EQ(store->DownloadSize(Ash), 0);
 
     backend.Stop();
     Restart();
-    EXPECT_EQ(store->Load(Ash), "ash");
-    EXPECT_EQ(store->Load(u"Content/steel/f.txt"_s), std::nullopt);
+    EXPECT_EQ(Loaded(Ash), "ash");
+    EXPECT_EQ(Loaded(u"Content/steel/f.txt"_s), std::nullopt);
     EXPECT_EQ(backend.Exchanges(u".zip"_s).size(), 1U);
 
     EXPECT_TRUE(store->ClearCache());
     EXPECT_GT(store->DownloadSize(Ash), 0);
+}
+
+TEST_F(Content, ALoadOnTheSpotHasOnlyWhatIsOnTheDeviceAndNeverWaits)
+{
+    backend.Inject(u"catalogue"_s, Fault::Trickle());
+    backend.Inject(u".zip"_s, Fault::Trickle());
+    EXPECT_FALSE(store->IsAtHand(Oak)) << "The saved catalogue does not know it yet";
+    EXPECT_TRUE(store->IsAtHand(u"Content/list.json"_s));
+    EXPECT_EQ(store->Load(u"Content/list.json"_s), "built in");
+
+    backend.ClearFaults();
+    SettleCatalogue();
+    EXPECT_FALSE(store->IsAtHand(Oak));
+    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    backend.Inject(u".zip"_s, Fault::Trickle());
+    bool fetched = true;
+    const RoutineHandle fetching = StartRoutine(&*store, store->Fetch(Oak, fetched));
+    platform.time.Step(3);
+    EXPECT_TRUE(fetching.IsRunning());
+    EXPECT_EQ(store->Load(Oak), std::nullopt);
+
+    backend.ClearFaults();
+    ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 30));
+    EXPECT_TRUE(fetched);
+    EXPECT_TRUE(store->IsAtHand(Oak));
+    EXPECT_EQ(store->Load(Oak), "oak");
 }
 
 TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
@@ -100,12 +142,12 @@ TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
     for (const Fault& fault : {Fault::CutShort(), Fault::Corrupt(), Fault::Fail(404), Fault::Replace("<html>"),
                                Fault::Oversize(200'000'000)}) {
         backend.Inject(u".zip"_s, fault, 1);
-        EXPECT_EQ(store->Load(Oak), std::nullopt);
+        EXPECT_EQ(Loaded(Oak), std::nullopt);
         EXPECT_THAT(CachedPackages(), IsEmpty());
         // A new run has forgotten the pause after a package that came as something else.
         Restart();
     }
-    EXPECT_EQ(store->Load(Oak), "oak");
+    EXPECT_EQ(Loaded(Oak), "oak");
 }
 
 TEST_F(Content, APackageThatCameAsSomethingElseIsHeldBackForAPauseThatDoubles)
@@ -113,22 +155,22 @@ TEST_F(Content, APackageThatCameAsSomethingElseIsHeldBackForAPauseThatDoubles)
     const auto fetches = [&] { return backend.Exchanges(u"wood.zip"_s).size(); };
     const auto wood = [&] { return store->Locate({Oak}).at(0).dependencies.at(0); };
     backend.Inject(u"wood.zip"_s, Fault::Corrupt());
-    EXPECT_EQ(store->Load(Oak), std::nullopt);
-    EXPECT_EQ(store->Load(Ash), std::nullopt);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
+    EXPECT_EQ(Loaded(Ash), std::nullopt);
     EXPECT_FALSE(store->Download(wood())->Succeeded());
     EXPECT_TRUE(store->IsHeldBack(wood()));
-    EXPECT_EQ(store->Load(u"Content/steel/f.txt"_s), "steel");
+    EXPECT_EQ(Loaded(u"Content/steel/f.txt"_s), "steel");
     EXPECT_EQ(fetches(), 1U);
 
     platform.time.Advance(61);
-    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
     EXPECT_EQ(fetches(), 2U);
     platform.time.Advance(61);
-    EXPECT_EQ(store->Load(Oak), std::nullopt);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
     EXPECT_EQ(fetches(), 2U) << "The second pause is twice as long";
     backend.ClearFaults();
     platform.time.Advance(60);
-    EXPECT_EQ(store->Load(Oak), "oak");
+    EXPECT_EQ(Loaded(Oak), "oak");
     EXPECT_FALSE(store->IsHeldBack(wood()));
     EXPECT_EQ(fetches(), 3U);
 }
@@ -142,32 +184,32 @@ TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
                 ContentCatalogue({{.name = u"wood.zip"_s, .size = bomb.size(), .sha256 = Sha256(bomb), .keys = {key}}})
                     .ToJson());
     Restart();
-    EXPECT_EQ(store->Load(key), std::nullopt);
+    EXPECT_EQ(Loaded(key), std::nullopt);
     EXPECT_THAT(CachedPackages(), IsEmpty());
     EXPECT_TRUE(store->IsHeldBack(store->Locate({key}).at(0).dependencies.at(0)));
 }
 
 TEST_F(Content, APackageThatIsOutdatedOrDamagedInTheCacheIsReplaced)
 {
-    store->Load(Oak);
+    Loaded(Oak);
     backend.PutContent({{u"wood/oak.png"_s, "darker oak"}});
     Restart();
-    EXPECT_EQ(store->Load(Oak), "darker oak");
+    EXPECT_EQ(Loaded(Oak), "darker oak");
     ASSERT_EQ(CachedPackages().size(), 1);
 
     const QString path = CachedPackages().constFirst().filePath();
     Files::Write(path, Files::Read(path)->replace("darker", "rotten"));
     EXPECT_EQ(store->Load(Oak), std::nullopt);
-    EXPECT_EQ(store->Load(Oak), "darker oak");
+    EXPECT_EQ(Loaded(Oak), "darker oak");
 }
 
 TEST_F(Content, AnAnswerThatIsNoSoundCatalogueLeavesTheSavedOneInUse)
 {
-    store->Load(Oak);
+    Loaded(Oak);
     const auto expectSavedOneInUse = [&](const Fault& fault) {
         backend.Inject(u"catalogue"_s, fault, 1);
         Restart();
-        EXPECT_EQ(store->Load(Oak), "oak");
+        EXPECT_EQ(Loaded(Oak), "oak");
         EXPECT_TRUE(store->CatalogueUpdateFailed());
     };
     for (const char* answer :
@@ -187,6 +229,7 @@ TEST_F(Content, KeysOutsideTheCatalogueAreBuiltInOrUnknown)
         if (error.isUnknownKey)
             unknown.append(error.key);
     });
+    SettleCatalogue();
     EXPECT_EQ(store->Load(u"Content/list.json"_s), "built in");
     EXPECT_EQ(store->Load(u"Content/../private"_s), std::nullopt);
 
@@ -205,7 +248,7 @@ TEST_F(Content, AsynchronousLoadsShareADownloadDecodeElsewhereAndAlwaysCallBackL
     };
     QByteArrayList results;
     const auto keep = [&](const QByteArray& result) { results.append(result); };
-    store->DownloadSize(Oak);
+    SettleCatalogue();
 
     store->LoadAsync<QByteArray>(Oak, std::make_unique<QObject>().get(), decode, keep);
     for (const QString& key : {Oak, Ash, u"Content/none"_s})

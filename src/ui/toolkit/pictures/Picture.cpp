@@ -1,6 +1,7 @@
 #include "ui/toolkit/pictures/Picture.h"
 
 #include "platform/core/Guard.h"
+#include "scene/assets/AssetManager.h"
 #include "ui/toolkit/pictures/LineArt.h"
 
 #include <QPainter>
@@ -39,6 +40,13 @@ QImage Rounded(const QImage& image, qreal radius)
 Picture::Picture(QQuickItem* parent) : BitmapItem(parent)
 {
     Connect(this, &Picture::lookChanged, this, &Picture::Redraw);
+    if (const auto* assets = Assets::AssetManager::Find()) {
+        // A thumbnail that was still to come shows the placeholder until then.
+        Connect(assets, &Assets::AssetManager::TextureArrived, this, [this](const QString& path) {
+            if (m_loaded && !m_source.IsCustom() && path == m_source.Path())
+                Show(m_source.Load(), true);
+        });
+    }
 }
 
 void Picture::SetSource(const Sprite& source)

@@ -21,7 +21,8 @@ public:
 
     bool IsEmpty() const { return m_path.isEmpty() && m_image.isNull(); }
     const QString& Path() const { return m_path; }
-    /// Blocks until the image is there. Null when it is missing.
+    bool IsCustom() const { return m_custom; }
+    /// Null when it is missing, and while its package is still to come.
     QImage Load() const;
 
     bool operator==(const Sprite& other) const;
