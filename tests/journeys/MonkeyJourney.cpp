@@ -1,5 +1,5 @@
-// Uses the app at random while its back end now and then fails. HELVARD_MONKEY_SEED and HELVARD_MONKEY_ACTIONS choose
-// another walk or a longer one; with HELVARD_TEST_LOG the log tells each action.
+// Uses the app at random while its back end now and then fails or trickles its answers. HELVARD_MONKEY_SEED and
+// HELVARD_MONKEY_ACTIONS choose another walk or a longer one; with HELVARD_TEST_LOG the log tells each action.
 
 #include "Browser.h"
 #include "Journey.h"
@@ -56,11 +56,13 @@ protected:
             PressBack();
         else if (roll < 98)
             OpenSomeLink();
-        else
+        else if (roll < 99)
             backend.Inject({},
                            OneOf(std::vector{Fault::Fail(500), Fault::CutShort(), Fault::Replace("<html>"),
                                              Fault::Oversize(200'000'000)}),
                            2);
+        else
+            Trickle();
     }
 
     /// With the back end sound again, the back key and the obvious controls lead home, where nothing is left on top.
@@ -84,6 +86,13 @@ protected:
         }
         FAIL() << "No way home from " << ToString(CurrentState()).toStdString() << ": "
                << ui.Texts().join(u" | "_s).toStdString();
+    }
+
+    /// The next answers come a byte a second, until their deadlines or the way home.
+    void Trickle()
+    {
+        Log::Info(u"The monkey has the next answers trickle"_s);
+        backend.Inject({}, Fault::Trickle(), 2);
     }
 
     QRandomGenerator random{static_cast<quint32>(FromEnvironment("HELVARD_MONKEY_SEED", 1))};
