@@ -34,11 +34,16 @@ AppRig::AppRig()
     RememberOnboarding(m_options.dataFolder, u"DEU"_s, u"en"_s);
 }
 
-void AppRig::Start()
+void AppRig::Launch()
 {
     m_application.reset();
     m_application.emplace(m_options, time);
     ui.Open();
+}
+
+void AppRig::Start()
+{
+    Launch();
     WaitForHome(ui);
 }
 
@@ -49,7 +54,7 @@ void AppRig::ChoosePredesign()
     ui.WaitFor(u"startButton"_s);
 }
 
-double AppRig::StartDesigning()
+double AppRig::StartDesigning(double timeoutSeconds)
 {
     QElapsedTimer timer;
     std::optional<double> milliseconds;
@@ -59,9 +64,10 @@ double AppRig::StartDesigning()
     });
     timer.start();
     ui.Tap(u"startButton"_s);
-    ui.WaitUntil("the car on screen", [&] { return milliseconds.has_value(); });
+    ui.WaitUntil(
+        "the car on screen", [&] { return milliseconds.has_value(); }, timeoutSeconds);
     QObject::disconnect(drawing);
-    WaitForCar();
+    WaitForCar(timeoutSeconds);
     return *milliseconds;
 }
 
@@ -82,9 +88,10 @@ void AppRig::Leave()
     backend.ClearExchanges();
 }
 
-void AppRig::WaitForCar()
+void AppRig::WaitForCar(double timeoutSeconds)
 {
-    ui.WaitUntil("the car", [] { return CarShows() && BackgroundWork::IsSettled(); });
+    ui.WaitUntil(
+        "the car", [] { return CarShows() && BackgroundWork::IsSettled(); }, timeoutSeconds);
 }
 
 } // namespace Helvard::Testing

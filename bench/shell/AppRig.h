@@ -18,13 +18,15 @@ class AppRig {
 public:
     AppRig();
 
-    /// Ends a running app, starts one and waits for the home screen and the content.
+    /// Ends a running app, and starts one and opens its window.
+    void Launch();
+    /// `Launch`, then waits for the home screen and the content.
     void Start();
     /// From the home screen to the shape screen of the predesign "tide".
     void ChoosePredesign();
     /// From the shape screen to the car. Returns the milliseconds from the press of the start button to the end of the
     /// first frame on screen that shows the car, with nothing over it.
-    double StartDesigning();
+    double StartDesigning(double timeoutSeconds = 120);
     /// From the car to the door editor, where it picks the finish, and back.
     void FinishDoor(const QString& finishId);
     /// From the car to the home screen, through the prompt that leaving opens.
@@ -36,7 +38,7 @@ public:
     UiDriver ui{time};
 
 private:
-    void WaitForCar();
+    void WaitForCar(double timeoutSeconds = 120);
 
     Shell::LaunchOptions m_options;
     std::optional<Shell::Application> m_application;

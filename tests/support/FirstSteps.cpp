@@ -39,18 +39,20 @@ StateType CurrentState()
     return AppController::Instance().CurrentState().Type();
 }
 
-void WaitForState(UiDriver& ui, StateType state)
+void WaitForState(UiDriver& ui, StateType state, double timeoutSeconds)
 {
-    ui.WaitUntil(qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; });
+    ui.WaitUntil(
+        qUtf8Printable(ToString(state)), [&] { return CurrentState() == state; }, timeoutSeconds);
 }
 
-void WaitForHome(UiDriver& ui)
+void WaitForHome(UiDriver& ui, double timeoutSeconds)
 {
     using namespace Controllers;
-    WaitForState(ui, StateType::Home);
-    ui.WaitUntil("the content", [] {
-        return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate();
-    });
+    WaitForState(ui, StateType::Home, timeoutSeconds);
+    ui.WaitUntil(
+        "the content",
+        [] { return !SplashController::Instance().IsLoading() && AssetDownloadManager::Instance().CacheUpToDate(); },
+        timeoutSeconds);
     if (ui.Shows(u"developmentLog"_s))
         ui.Tap(u"developmentLog"_s);
     // The local mode reports its downloads, over whatever is pressed or looked at next.

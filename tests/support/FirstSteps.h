@@ -14,11 +14,11 @@ void RememberOnboarding(const QString& dataFolder, const QString& country, const
                         bool marine = false);
 /// The state that the app is in now.
 StateType CurrentState();
-/// Waits until the app is in `state`.
-void WaitForState(UiDriver& ui, StateType state);
+/// Waits until the app is in `state`, for at most `timeoutSeconds` on the test's clock.
+void WaitForState(UiDriver& ui, StateType state, double timeoutSeconds = 120);
 
 /// Waits for the home screen and the content, and puts away what the local mode shows over them.
-void WaitForHome(UiDriver& ui);
+void WaitForHome(UiDriver& ui, double timeoutSeconds = 120);
 
 /// From the market screen to the home screen, as an architect in a country of Europe.
 void Onboard(UiDriver& ui, const QString& language = u"en"_s, const QString& country = u"Germany"_s);
