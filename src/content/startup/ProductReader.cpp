@@ -6,6 +6,8 @@
 #include "data/store/DataStore.h"
 #include "platform/core/WaitForThreadedTask.h"
 #include "platform/io/Files.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/ContentStore.h"
 #include "scene/assets/AssetManager.h"
 
 #include <QFileInfo>
@@ -34,6 +36,17 @@ ProductPtr FindCached(const Data::ProductHeader& header, const QString& country)
         return nullptr;
     Log::Info(u"Global product %1 was previously cached"_s.arg(header.id));
     return global;
+}
+
+/// The built-in copy may lie in a package of the content host that is not on the device yet.
+Routine FetchBuiltIn(QString url)
+{
+    Packages::ContentStore& store = Packages::ContentStore::Instance();
+    const QString key = Packages::KeyPrefix + url.mid(1);
+    if (store.IsAtHand(key))
+        co_return;
+    bool fetched = false;
+    co_await store.Fetch(key, fetched);
 }
 
 QByteArray ReadBuiltIn(const QString& url)
@@ -108,6 +121,7 @@ Routine ProductReader::LoadProductAsync(Data::ProductHeader header, QString coun
         SaveController::SaveProductTimestamp(header.id, candidate, u"0"_s);
     }
     if (!parsed) {
+        co_await FetchBuiltIn(header.url);
         const QByteArray builtIn = ReadBuiltIn(header.url);
         WaitForThreadedTask parsing([&] { parsed = Parse(builtIn); });
         co_await parsing;
