@@ -59,6 +59,14 @@ void AppController::SetPreviousUserState()
     emit OnStateChange(CurrentState().Type());
 }
 
+void AppController::ReturnTo(StateType state)
+{
+    if (const States::State* previous = PreviousState(); previous && previous->Type() == state)
+        SetPreviousUserState();
+    else
+        SetState(state, false, false);
+}
+
 bool AppController::IsEnabledState(StateType stateType) const
 {
     return m_stateManager && m_stateManager->IsEnabledState(stateType);

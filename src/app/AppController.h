@@ -40,6 +40,9 @@ public:
     void SetStateDelayed(StateType stateType);
     /// Back to the state that the user came from.
     void SetPreviousUserState();
+    /// Back to `state`: through the history when its newest entry is `state`, else to `state` without a history
+    /// entry. A way back that is also a user choice would lead the back key forward again, into the state just left.
+    void ReturnTo(StateType state);
 
     bool IsEnabledState(StateType stateType) const;
     /// Whether it is the enabled state or one of its ancestors.

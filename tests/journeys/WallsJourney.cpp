@@ -70,10 +70,10 @@ TEST_P(EitherWallEditor, FollowsTapsOnTheCarAndLeavesTheBackKeyWorking)
     EXPECT_EQ(Title(), u"Left wall");
     EXPECT_THAT(Marked(), ElementsAre(u"LT1"_s));
 
+    // Back to the car, where the editor was opened from: the second wall took over the editor, not a screen.
     ui.Tap(u"wallEditor/backButton"_s);
-    ui.Tap(u"wallPicker/backButton"_s);
-    ui.PressBack();
     EXPECT_EQ(CurrentState(), StateType::Design);
+    EXPECT_FALSE(ui.Shows(u"wallPicker"_s));
 }
 
 TEST_P(EitherWallEditor, GivesEachPanelItsOwnFinishAndJoinsThemAgain)

@@ -59,19 +59,22 @@ QString TypeBehindBlock(const QString& component, const Data::Design& design)
 
 void EnterWallEditor(const QString& wallType)
 {
-    // Entering the state again shows its screen again. Left on the stack twice, it would keep the back key once closed.
-    if (auto* views = UI::ViewController::Find();
-        views && AppController::Instance().IsEnabledState(StateType::EditWall))
+    // Entering the state again shows its screen again. Left on the stack twice, it would keep the back key once closed;
+    // in the history, it would take a press of the back key that leads nowhere.
+    const bool again = AppController::Instance().IsEnabledState(StateType::EditWall);
+    if (auto* views = UI::ViewController::Find(); views && again)
         views->DisableView(StateType::EditWall);
     DataStore::Instance().SetSelectedComponentType(wallType);
-    AppController::Instance().SetState(StateType::EditWall, true);
+    AppController::Instance().SetState(StateType::EditWall, true, !again);
 }
 
 void OpenEditorOfType(const QString& type)
 {
     AppController& app = AppController::Instance();
     if (const auto editor = EditorOfType.constFind(type); editor != EditorOfType.cend()) {
-        app.SetState(*editor);
+        // Its own part, tapped again: a history entry would only take a press of the back key.
+        if (!app.IsEnabledState(*editor))
+            app.SetState(*editor);
     } else if (const auto wall = WallOfType.constFind(type); wall != WallOfType.cend()) {
         if (!app.IsEnabledState(StateType::EditWall) || DataStore::Instance().SelectedComponentType() != *wall)
             EnterWallEditor(*wall);

@@ -2,7 +2,6 @@
 
 #include "app/AppController.h"
 #include "app/services/ToastController.h"
-#include "app/states/State.h"
 #include "data/catalogue/Finish.h"
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
@@ -73,15 +72,6 @@ void FinishDraft::Discard()
 
     if (design == m_dataContext.CurrentDesign() && AppController::Instance().IsStateEntered(StateType::Design))
         SceneManager::Instance().UpdateState(false);
-}
-
-void FinishDraft::ReturnTo(StateType editor)
-{
-    AppController& app = AppController::Instance();
-    if (const States::State* previous = app.PreviousState(); previous && previous->Type() == editor)
-        app.SetPreviousUserState();
-    else
-        app.SetState(editor, false, false);
 }
 
 } // namespace Helvard::UI

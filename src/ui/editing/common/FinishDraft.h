@@ -28,9 +28,6 @@ public:
     /// Drops the cached records and makes the design what it was. Does nothing without a draft.
     void Discard();
 
-    /// Enters the editor. When the user came from there, the way back no longer leads through the draft's screens.
-    static void ReturnTo(StateType editor);
-
 private:
     Data::IDataContext& m_dataContext;
     Data::DesignPtr m_design;

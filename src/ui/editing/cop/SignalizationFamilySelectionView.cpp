@@ -30,12 +30,12 @@ void SignalizationFamilySelectionView::Select()
         CopOptions::ReplaceCop(variant.id, OptionLists::FirstId(variant.finishes), DataContext());
         RebuildCar();
     }
-    AppController::Instance().SetState(StateType::EditCopComponent);
+    AppController::Instance().ReturnTo(StateType::EditCopComponent);
 }
 
 void SignalizationFamilySelectionView::Cancel()
 {
-    AppController::Instance().SetState(StateType::EditCopComponent);
+    AppController::Instance().ReturnTo(StateType::EditCopComponent);
 }
 
 } // namespace Helvard::UI

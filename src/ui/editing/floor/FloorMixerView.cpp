@@ -1,5 +1,6 @@
 #include "ui/editing/floor/FloorMixerView.h"
 
+#include "app/AppController.h"
 #include "app/localization/LocalizationController.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
@@ -61,7 +62,7 @@ void FloorMixerView::SavePressed()
     if (!m_currentMixedFinish)
         Log::Error(u"Save was pressed but there was no current mixed finish stored"_s);
     else if (FinishDraft::Instance().Store())
-        FinishDraft::ReturnTo(StateType::EditFloor);
+        AppController::Instance().ReturnTo(StateType::EditFloor);
 }
 
 void FloorMixerView::PopulatePages()

@@ -34,7 +34,7 @@ void EditPanelView::Disable()
 void EditPanelView::BackButtonPressed()
 {
     Log::Info(u"Closing"_s);
-    AppController::Instance().SetState(StateType::Design);
+    AppController::Instance().ReturnTo(StateType::Design);
 }
 
 void EditPanelView::WallSelected()

@@ -1,8 +1,8 @@
 #include "ui/editing/photo/CustomMaterialInputChoiceView.h"
 
+#include "app/AppController.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/WaitForThreadedTask.h"
-#include "ui/editing/common/FinishDraft.h"
 #include "ui/editing/photo/PhotoFile.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ void CustomMaterialInputChoiceView::BackButtonPressed()
             u"Return state not set for %1 falling back to design view"_s.arg(DataContext().SelectedComponentType()));
     }
     DataContext().EmptyCustomCaches();
-    FinishDraft::ReturnTo(editor.value_or(StateType::Design));
+    AppController::Instance().ReturnTo(editor.value_or(StateType::Design));
 }
 
 QUrl CustomMaterialInputChoiceView::GalleryFolder()

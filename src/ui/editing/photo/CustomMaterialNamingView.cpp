@@ -1,5 +1,6 @@
 #include "ui/editing/photo/CustomMaterialNamingView.h"
 
+#include "app/AppController.h"
 #include "data/catalogue/Finish.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
@@ -34,7 +35,7 @@ void CustomMaterialNamingView::FinishPressed()
     if (!editor)
         Log::Info(
             u"Return state not set for %1 falling back to wall view?"_s.arg(DataContext().SelectedComponentType()));
-    FinishDraft::ReturnTo(editor.value_or(StateType::EditWall));
+    AppController::Instance().ReturnTo(editor.value_or(StateType::EditWall));
 }
 
 bool CustomMaterialNamingView::SaveAllToDisk()

@@ -1,8 +1,6 @@
 #include "ui/editing/walls/WallNavigation.h"
 
-#include "app/AppController.h"
 #include "app/localization/LocalizationController.h"
-#include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Log.h"
@@ -37,11 +35,6 @@ QString WallTitle(QStringList walls)
         return Translate(TitleKeys.value(walls));
     Log::Error(u"Wall selection title not configured"_s);
     return {};
-}
-
-void LeaveWallEditor(const Data::Product& product)
-{
-    AppController::Instance().SetState(product.wallEditor.wallSelector ? StateType::SelectWall : StateType::EditPanel);
 }
 
 } // namespace Helvard::UI

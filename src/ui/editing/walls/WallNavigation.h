@@ -1,6 +1,7 @@
 #pragma once
 
-// The way into and out of a wall editor, and its title: the same whichever editor is shown.
+// The way into a wall editor, and its title: the same whichever editor is shown. Both leave through the history,
+// the way that the user came.
 
 #include "data/Forward.h"
 
@@ -14,8 +15,5 @@ bool EnsureWallIsSelected(Data::IDataContext& dataContext);
 
 /// The translated name of the walls that a pick changes. Empty, after an error line, for a set that has no name.
 QString WallTitle(QStringList walls);
-
-/// To the wall picker when the product has one, else to the edit menu.
-void LeaveWallEditor(const Data::Product& product);
 
 } // namespace Helvard::UI

@@ -36,11 +36,6 @@ void WallSelectionPanelView::BackButtonPressed()
     AppController::Instance().SetPreviousUserState();
 }
 
-void WallSelectionPanelView::OnBackPressed()
-{
-    AppController::Instance().SetState(StateType::EditPanel);
-}
-
 void WallSelectionPanelView::SelectWall(const QString& wallIdentifier)
 {
     static const QHash<QString, QString> Walls{

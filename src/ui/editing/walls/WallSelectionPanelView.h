@@ -20,9 +20,6 @@ public:
 
     void Enable(Data::IDataContext& dataContext) override;
     void BackButtonPressed() override;
-
-    /// The back button on the screen, which leads up to the menu rather than back into an editor.
-    Q_INVOKABLE void OnBackPressed();
     /// "B", "C" or "D".
     Q_INVOKABLE void SelectWall(const QString& wallIdentifier);
 

@@ -16,7 +16,7 @@ WallSelectionPanelViewBase {
         title: qsTrId("ui-walls-choose")
         visible: !view.covered
 
-        onBack: view.OnBackPressed()
+        onBack: view.BackButtonPressed()
 
         // In the order in which they are seen from the door.
         RowLayout {

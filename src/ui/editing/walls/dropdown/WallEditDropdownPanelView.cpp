@@ -68,11 +68,6 @@ void WallEditDropdownPanelView::Disable()
     m_accordion->Clear();
 }
 
-void WallEditDropdownPanelView::OnBackPressed()
-{
-    LeaveWallEditor(SelectedProduct());
-}
-
 void WallEditDropdownPanelView::OnCustomImportPressed()
 {
     DataContext().SelectedComponentParts() = SelectedPanels();

@@ -28,9 +28,6 @@ public:
     /// A wall whose finish is not on offer gets the first that is.
     void Enable(Data::IDataContext& dataContext) override;
     void Disable() override;
-
-    /// The back button on the screen, which leads up rather than back.
-    Q_INVOKABLE void OnBackPressed();
     /// Starts the making of a finish from a photo, for the panels that are selected.
     Q_INVOKABLE void OnCustomImportPressed();
 

@@ -24,7 +24,7 @@ WallEditDropdownPanelViewBase {
         objectName: "wallEditor"
         title: view.titleText
 
-        onBack: view.OnBackPressed()
+        onBack: view.BackButtonPressed()
 
         WallFinishAccordion {
             id: finishes

@@ -48,11 +48,6 @@ void WallEditPanelView::Enable(Data::IDataContext& dataContext)
     AnnounceSavedFinish();
 }
 
-void WallEditPanelView::OnBackPressed()
-{
-    LeaveWallEditor(SelectedProduct());
-}
-
 bool WallEditPanelView::EditsBackWall() const
 {
     return ComponentType() == Type::WallC;

@@ -22,8 +22,6 @@ public:
 
     /// On a back wall with deco packages, a design that has none gets the first.
     void Enable(Data::IDataContext& dataContext) override;
-    void BackButtonPressed() override { OnBackPressed(); }
-    Q_INVOKABLE void OnBackPressed();
 
     Tabs AllTabs() const override;
     void FinishSelected(const QString& finish, FinishButton* button) override;

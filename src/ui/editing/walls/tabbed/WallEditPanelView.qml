@@ -31,7 +31,7 @@ WallEditPanelViewBase {
         objectName: "wallEditor"
         title: view.header
 
-        onBack: view.OnBackPressed()
+        onBack: view.BackButtonPressed()
 
         WallPanelingButtonContainer {
             id: paneling
