@@ -7,6 +7,7 @@
 #include "data/store/DataStore.h"
 #include "platform/io/Files.h"
 #include "scene/SceneManager.h"
+#include "scene/screenshots/ShareImageGenerator.h"
 #include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/saved/ScreenshotGallery.h"
 
@@ -376,6 +377,33 @@ TEST_F(SavedDesignsJourney, TheFolderForSharedPicturesIsTheUsersOwnWhereverTheLa
     ui.Tap(u"promptShareButton"_s);
     ui.Settle();
     EXPECT_EQ(folder(), home.filePath(u"Work"_s)) << "a folder of the user's own is kept";
+}
+
+TEST_F(SavedDesignsJourney, ASharedCardCarriesTheNameThatTheDesignWasSavedUnder)
+{
+    using Data::ScreenshotType;
+    StartWithCar();
+    const Data::DesignPtr started = CurrentDesign().Clone();
+    SaveDesignAs(ui, u"Lobby car A"_s, u"Harbour"_s);
+    OpenSavedDesign(ui, u"Lobby car A"_s);
+    ui.Tap(u"sharePictures"_s);
+    ui.Settle();
+    ui.Tap(u"promptShareButton"_s);
+    ui.Settle();
+    ui.Tap(u"shareSheet/Work"_s);
+    ui.Tap(u"saveHereButton"_s);
+
+    // The band of the card that holds the design's name, drawn as it should read and as it read before.
+    const QRect title(1056, 136, 896, 96);
+    const auto band = [&](const QImage& card) { return card.convertToFormat(QImage::Format_RGB32).copy(title); };
+    const QImage front = *CurrentDesign().TryGetScreenshot(ScreenshotType::Front);
+    const QDir work(home.filePath(u"Work"_s));
+    const QImage shared = band(QImage(work.filePath(u"shared-elevator-img-0.png"_s)));
+    // Text drawn again may differ by a shade at the edges of its letters.
+    EXPECT_LT(ShareChanged(shared, band(ShareImageGenerator::GenerateSpecificationImage(front, CurrentDesign()))),
+              0.001);
+    EXPECT_GT(ShareChanged(shared, band(ShareImageGenerator::GenerateSpecificationImage(front, *started))), 0.02);
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(SavedDesignsJourney, ALinkOpensTheDesignOnAnotherInstallation)

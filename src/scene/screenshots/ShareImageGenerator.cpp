@@ -99,14 +99,11 @@ void DrawLines(Sheet& sheet, const QRectF& area, const std::vector<Specification
     }
 }
 
-} // namespace
-
-QImage GenerateSpecificationImage(const QImage& car)
+QImage DrawSpecification(const QImage& car, const Specification& card)
 {
     constexpr qreal PictureWidth = 960;
     constexpr qreal Left = PictureWidth + Margin;
     constexpr qreal Width = CardSize.width() - Left - Margin;
-    const Specification card = Specification::Of(Data::DataStore::Instance());
 
     Sheet sheet(CardSize);
     sheet.DrawCar({0, 0, PictureWidth, CardSize.height()}, car);
@@ -116,6 +113,18 @@ QImage GenerateSpecificationImage(const QImage& car)
     sheet.DrawText({Left, 296, Width, 100}, card.productDescription, Remark);
     DrawLines(sheet, {Left, 424, Width, CardSize.height() - 424 - 64}, card.lines);
     return sheet.Finish();
+}
+
+} // namespace
+
+QImage GenerateSpecificationImage(const QImage& car)
+{
+    return DrawSpecification(car, Specification::Of(Data::DataStore::Instance()));
+}
+
+QImage GenerateSpecificationImage(const QImage& car, const Data::Design& design)
+{
+    return DrawSpecification(car, Specification::Of(Data::DataStore::Instance(), design));
 }
 
 QImage GenerateHDImage(const QImage& car)

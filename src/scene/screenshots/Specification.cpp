@@ -192,13 +192,18 @@ std::vector<Field> FieldsOf(const Data::Design& design)
 Specification Specification::Of(const Data::IDataContext& data)
 {
     const Data::DesignPtr design = data.CurrentDesign();
+    return design ? Of(data, *design) : Specification{};
+}
+
+Specification Specification::Of(const Data::IDataContext& data, const Data::Design& design)
+{
     const Data::ProductPtr product = data.SelectedProduct();
-    if (!design || !product)
+    if (!product)
         return {};
 
-    Specification card{Translate(product->name), Translate(product->description), DisplayName(*design)};
-    const Describer describer(data, *design, *product);
-    for (const Field& field : FieldsOf(*design)) {
+    Specification card{Translate(product->name), Translate(product->description), DisplayName(design)};
+    const Describer describer(data, design, *product);
+    for (const Field& field : FieldsOf(design)) {
         const QString text = describer.Describe(field.componentType);
         if (text.isEmpty() && field.hiddenWhenUnset)
             continue;

@@ -24,6 +24,8 @@ struct Specification {
 
     /// For the current design and the selected product; what is missing of the two stays empty.
     static Specification Of(const Data::IDataContext& data);
+    /// For a design that is not the current one, with the selected product.
+    static Specification Of(const Data::IDataContext& data, const Data::Design& design);
 };
 
 /// The user's own name for a design, or the translated name of a predesign.

@@ -7,6 +7,7 @@
 #include "data/design/Design.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
+#include "scene/screenshots/ShareImageGenerator.h"
 
 #include <algorithm>
 
@@ -103,6 +104,12 @@ void SaveDesignView::SaveDesign()
     const Data::DesignPtr design = Require(m_dataContext->CurrentDesign(), "current design").Clone();
     design->SetProduct(Require(m_dataContext->SelectedProduct(), "selected product").id);
     design->SetNameAndProject(m_fileNameText->Text(), m_collectionText->Text(), m_projectText->Text());
+    // The card was drawn with the pictures, before the design had the name that it is saved under and was the user's.
+    design->SetAsLocalDesign();
+    if (const auto front = design->CachedScreenshots().find(Data::ScreenshotType::Front);
+        front != design->CachedScreenshots().end())
+        design->AddScreenshot(Data::ScreenshotType::Specification,
+                              ShareImageGenerator::GenerateSpecificationImage(front->second, *design));
 
     m_failed = !SaveController::SaveLocalDesign(*design);
     emit formChanged();
