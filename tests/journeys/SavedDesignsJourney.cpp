@@ -406,6 +406,38 @@ TEST_F(SavedDesignsJourney, ASharedCardCarriesTheNameThatTheDesignWasSavedUnder)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(SavedDesignsJourney, SavingASavedDesignAgainStartsFromItsNameCollectionAndProject)
+{
+    StartWithCar();
+    SaveDesignAs(ui, u"Lobby car A"_s, u"Harbour"_s, u"Tower 2"_s);
+    OpenSavedDesign(ui, u"Lobby car A"_s);
+    EditFromPage();
+    PickDoor(u"ST4"_s);
+    OpenDesignPage(ui);
+    ui.Tap(u"designPage/saveButton"_s);
+    EXPECT_EQ(ui.Find(u"nameField"_s).property("text").toString(), u"Lobby car A"_s);
+    EXPECT_EQ(ui.Find(u"projectField"_s).property("text").toString(), u"Tower 2"_s);
+    EXPECT_EQ(ui.Find(u"collectionDropdown"_s).property("currentText").toString(), u"Harbour"_s);
+    EXPECT_FALSE(ui.Shows(u"collectionField"_s)) << "an existing collection is chosen, not typed";
+
+    ui.Tap(u"saveForm/saveButton"_s);
+    ui.Tap(u"replacementPrompt/option1"_s);
+    ui.WaitFor(u"collectionView"_s);
+    const Data::DesignPtr saved = OnDisk(u"Lobby car A"_s);
+    EXPECT_EQ(saved->GetFinishOfComponentType(DoorA), u"ST4"_s);
+    EXPECT_EQ(saved->customer, u"Harbour"_s);
+    EXPECT_EQ(saved->project, u"Tower 2"_s);
+    EXPECT_EQ(ui.FindAll(u"Lobby car A button"_s).size(), 1U);
+
+    // A design that is not saved yet still starts from an empty form.
+    OpenPredesign(u"altavo-500"_s, u"N103"_s);
+    OpenDesignPage(ui);
+    ui.Tap(u"designPage/saveButton"_s);
+    EXPECT_EQ(ui.Find(u"nameField"_s).property("text").toString(), QString());
+    EXPECT_EQ(ui.Find(u"projectField"_s).property("text").toString(), QString());
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(SavedDesignsJourney, ALinkOpensTheDesignOnAnotherInstallation)
 {
     StartWithCar();

@@ -36,7 +36,26 @@ void SaveDesignView::Enable(Data::IDataContext& dataContext)
     UpdateCollectionDropdown();
     for (UserInputField* field : {m_fileNameText, m_collectionText, m_projectText})
         field->SetText({});
+    FillInSavedDesign();
     ValidateInput();
+}
+
+void SaveDesignView::FillInSavedDesign()
+{
+    const Data::DesignPtr design = m_dataContext->CurrentDesign();
+    const auto isSaved = [&](const Data::DesignPtr& saved) { return saved->id == design->id; };
+    if (!design || !std::ranges::any_of(m_dataContext->LocalDesigns(), isSaved))
+        return;
+
+    // Saving it again keeps what it was saved with unless the user changes it.
+    m_fileNameText->SetText(design->name);
+    m_projectText->SetText(design->project);
+    const qsizetype collection = m_collections.indexOf(design->customer);
+    if (collection < 0)
+        return m_collectionText->SetText(design->customer);
+    const int entry = static_cast<int>(collection) + 1;
+    m_collectionDropdown->setProperty("currentIndex", entry);
+    CollectionDropdownValueChange(entry);
 }
 
 void SaveDesignView::BackButtonPressed()

@@ -45,6 +45,8 @@ protected:
 private:
     bool HasCollections() const { return !m_collections.isEmpty(); }
     void UpdateCollectionDropdown();
+    /// A design that is saved already brings its name, collection and project.
+    void FillInSavedDesign();
     /// A failure changes nothing but `failed`.
     void SaveDesign();
 
