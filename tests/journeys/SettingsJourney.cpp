@@ -141,6 +141,41 @@ TEST_F(SettingsJourney, BackingOutOfTheMarineMarketLeavesEverythingAsItWas)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(SettingsJourney, BackingOutOfTheBuildingsMarketLeavesTheMarineMarketAsItWas)
+{
+    Start();
+    OnboardForMarine(ui);
+    const QString preferences = InDataFolder(Preferences::FileName);
+    const std::optional<QByteArray> stored = Files::Read(preferences);
+    OpenSettings();
+    const QStringList before = Values();
+    ASSERT_THAT(before, ElementsAre(u"Marine"_s, u"Shipyard"_s, testing::_, u"English"_s, testing::_));
+
+    // Deep into the buildings market's onboarding, which stores what is chosen on the way, and back out of it.
+    Change(u"modeButton"_s, u"buildingsButton"_s);
+    ASSERT_EQ(CurrentState(), StateType::OnboardingLanguage);
+    Save(u"lang-de Button"_s);
+    Save(u"role-architect button"_s);
+    ui.Tap(u"region-EU button"_s);
+    ASSERT_EQ(CurrentState(), StateType::OnboardingCountry);
+    const std::vector<StateType> way{StateType::OnboardingRegion, StateType::OnboardingRole,
+                                     StateType::OnboardingLanguage, StateType::ModeSetting};
+    for (const StateType step : way) {
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), step);
+    }
+    EXPECT_TRUE(ui.Find(u"marineButton"_s).property("chosen").toBool());
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::Settings);
+    EXPECT_EQ(Values(), before);
+    EXPECT_EQ(Files::Read(preferences), stored);
+
+    Restart();
+    OpenSettings();
+    EXPECT_EQ(Values(), before);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(SettingsJourney, BackingOutOfAMarineMarketLeftWithoutARoleKeepsTheBuildingsMarket)
 {
     // What an earlier run left when it ended on the marine role screen.

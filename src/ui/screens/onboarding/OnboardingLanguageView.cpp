@@ -1,5 +1,6 @@
 #include "ui/screens/onboarding/OnboardingLanguageView.h"
 
+#include "data/reference/UserSettings.h"
 #include "data/store/DataStore.h"
 #include "ui/screens/onboarding/Onboarding.h"
 
@@ -35,7 +36,22 @@ void OnboardingLanguageView::NextPressed()
 
 void OnboardingLanguageView::BackButtonPressed()
 {
-    GoTo(User().CurrentModeOnboardingDone() ? StateType::Settings : StateType::OnboardingMarineMode);
+    Data::UserSettings& user = User();
+    if (user.CurrentModeOnboardingDone()) {
+        GoTo(StateType::Settings);
+    } else if (!user.marineMode && user.MarineOnboardingDone()) {
+        // The user gives up a switch from the marine market that was begun in the settings. Without the state from
+        // before it, the marine market, whose onboarding is done, is at least what the next start opens.
+        if (!TakeBackMarketSwitch()) {
+            user.marineMode = true;
+            user.languageCode = u"en"_s;
+            LoadLanguage();
+            SaveUser();
+        }
+        GoTo(StateType::ModeSetting);
+    } else {
+        GoTo(StateType::OnboardingMarineMode);
+    }
 }
 
 void OnboardingLanguageView::LanguageSelected(const QString& code)
