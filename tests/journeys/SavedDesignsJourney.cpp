@@ -559,6 +559,11 @@ TEST_F(DesignTour, FromTheCarToTheCollection)
     Snap(u"save-form"_s);
     ui.Tap(u"saveForm/saveButton"_s);
     Snap(u"collection"_s);
+    OpenSavedDesign(ui, u"Lobby"_s);
+    EditFromPage();
+    OpenDesignPage(ui);
+    ui.Tap(u"designPage/saveButton"_s);
+    Snap(u"save-form-saved-design"_s);
 
     StartAtHome({.country = u"DEU"_s});
     OpenSavedDesign(ui, u"Guest lift"_s);
