@@ -6,6 +6,7 @@
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
 #include "platform/io/Files.h"
+#include "scene/materials/ReflectionController.h"
 
 #include <QBuffer>
 #include <QLineF>
@@ -69,6 +70,34 @@ protected:
             end = film.indexOf("\xFF\xD9\xFF\xD8", end) + 2;
         options.cameraFile = temporary.filePath(u"film.mjpeg"_s);
         ASSERT_TRUE(Files::Write(options.cameraFile, film.first(end) + frame.repeated(60)));
+    }
+
+    /// One frame of the film as a still picture, so that only the app can change what is on screen.
+    void UseStill()
+    {
+        const QImage still = QImage::fromData(Files::Read(options.cameraFile).value(), "JPEG");
+        options.cameraFile = temporary.filePath(u"still.jpg"_s);
+        still.save(options.cameraFile);
+    }
+
+    /// How much light of the camera's picture the screen shows around a spot of the table.
+    static double ShareOfLight(const QImage& screen, QPointF spot)
+    {
+        const QImage& picture = Ar().ArCamera().background->Image();
+        const double toPictureX = static_cast<double>(picture.width()) / screen.width();
+        const double toPictureY = static_cast<double>(picture.height()) / screen.height();
+        double shown = 0;
+        double taken = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint pixel = spot.toPoint() + QPoint(dx, dy);
+                const QColor inPicture =
+                    picture.pixelColor(qFloor(pixel.x() * toPictureX), qFloor(pixel.y() * toPictureY));
+                shown += screen.pixelColor(pixel).valueF();
+                taken += inPicture.valueF();
+            }
+        }
+        return shown / taken;
     }
 
     void ExpectLosingTheMarkerIsHarmless()
@@ -171,10 +200,7 @@ TEST_F(ArJourney, AtFullSizeTouchesChangeNothingAndANewModePlacesAnew)
 
 TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
 {
-    // One frame of the film as a still picture, so that only the edit can change what is on screen.
-    const QImage still = QImage::fromData(Files::Read(options.cameraFile).value(), "JPEG");
-    options.cameraFile = temporary.filePath(u"still.jpg"_s);
-    still.save(options.cameraFile);
+    UseStill();
     EnterAr();
     PlaceCar(Tabletop);
     ui.Settle();
@@ -202,6 +228,27 @@ TEST_F(ArJourney, ATapOnThePlacedCarEditsItAndTheDesignIsSavedFromAr)
     Restart();
     OpenSavedDesign(ui, u"On my desk"_s);
     EXPECT_EQ(Wall(u'C'), u"LW5"_s);
+}
+
+TEST_F(ArJourney, ThePlacedCarDarkensTheTableAroundItsFootOnlyThere)
+{
+    UseStill();
+    EnterAr();
+    for (const QString& mode : {Tabletop, FullSize}) {
+        PlaceCar(mode);
+        ui.Settle();
+        const QImage screen = ui.Screenshot();
+        const Graphics::Bounds car = Controllers::ReflectionController::Instance().ReflectionBox();
+        // On the table a hand's width in front of the car's doorstep, towards the camera.
+        const QVector3D besideFoot(car.Center().x(), car.min.y(), car.min.z() - 0.3F);
+        const QPointF spot = Ar().ArCamera().Project(besideFoot, Graphics::Stage::Instance().ScreenSize());
+        ASSERT_TRUE(screen.rect().adjusted(2, 2, -2, -2).contains(spot.toPoint())) << mode.toStdString();
+        EXPECT_LT(ShareOfLight(screen, spot), 0.8) << mode.toStdString();
+        if (mode == Tabletop) {
+            EXPECT_NEAR(ShareOfLight(screen, FreeSpot), 1, 0.05);
+        }
+        ui.Tap(u"modeButton"_s);
+    }
 }
 
 TEST_F(ArJourney, APhotoFinishTakesTheCameraFromAr)

@@ -3,6 +3,7 @@
 #include "scene/SceneManager.h"
 #include "scene/ar/ARTargeter.h"
 #include "scene/ar/ARTransformationController.h"
+#include "scene/ar/ContactShadow.h"
 #include "scene/camera/CameraController.h"
 #include "scene/materials/ReflectionController.h"
 
@@ -35,6 +36,7 @@ struct ARManager::Parts {
     Device::ArCamera arCamera{session, origin};
     AR::ARTargeter targeter{session, origin, arCamera};
     AR::ARTransformationController transformationController{SceneManager::Instance().MeshRoot(), origin};
+    AR::ContactShadow shadow{SceneManager::Instance().MeshRoot()};
 };
 
 ARManager::ARManager() : m_parts(std::make_unique<Parts>())
@@ -127,6 +129,7 @@ void ARManager::UseCamera(bool arCamera)
 {
     const Graphics::Camera* camera = arCamera ? &m_parts->arCamera : nullptr;
     m_parts->arCamera.SetEnabled(arCamera);
+    m_parts->shadow.SetEnabled(arCamera);
     SceneManager::Instance().SetCurrentCamera(camera);
     CameraController::Instance().SetArCamera(camera);
 }

@@ -6,7 +6,8 @@
 
 namespace Helvard::Device {
 
-/// For the aids that lie in the room, which neither reflections nor other cameras show.
+/// For what lies in the room, such as the placement aids and the placed car's shadow on the surface, which neither
+/// reflections nor other cameras show.
 inline constexpr int ArAidLayer = 20;
 
 /// Shows the scene from where the device's camera is, over that camera's picture and in the room's light.
