@@ -144,6 +144,10 @@ TEST_F(ProductSelectionTour, FromTheHomeScreenToTheCar)
     ui.Tap(u"backButton"_s);
     ui.Tap(u"newBuildingEntry"_s);
     Snap(u"products-1-new-building"_s);
+    // Each product's cards show its own car.
+    ui.Tap(u"altavo-300"_s);
+    Snap(u"products-2-themes-of-another-product"_s);
+    ui.Tap(u"backButton"_s);
     ui.Tap(u"altavo-500"_s);
     Snap(u"products-2-themes"_s);
     ui.Tap(u"theme-nordic container/themeHeader"_s);

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace Helvard::Sample {
@@ -66,6 +67,62 @@ TEST(SampleCatalogue, OffersEveryCountryWhatItsRecordPromises)
         }
         for (const Data::ProductHeader& header : list.products)
             EXPECT_TRUE(QFileInfo::exists(InSample(u"products"_s + header.url)));
+    }
+}
+
+/// The car of a predesign as a product builds it: the record without its product and pictures.
+QByteArray CarOf(Document design)
+{
+    for (const char* key : {"product", "image", "mobileImage"})
+        design.erase(key);
+    return QByteArray::fromStdString(design.dump());
+}
+
+/// A theme or predesign card's picture of one product.
+struct Card {
+    QString product;
+    QString path;
+    /// The cars that the picture may show.
+    std::set<QByteArray> cars;
+};
+
+/// Each product's cards in the theme screen show its own pictures, and where two products' cars differ, so do their
+/// pictures; products that build the same car may show the same picture.
+TEST(SampleCatalogue, GivesEveryProductItsOwnThemeAndPredesignPictures)
+{
+    std::map<QString, std::vector<Card>> cardsByKind;
+    for (const QFileInfo& file : QDir(InSample(u"products"_s)).entryInfoList(QDir::Files)) {
+        const Document product = ReadDataFile(file.filePath());
+        const QString id = product.at("id");
+        std::map<QString, std::set<QByteArray>> carsOfTheme;
+        for (const Document& design : product.value("designs", Document::array())) {
+            const QByteArray car = CarOf(design);
+            carsOfTheme[design.at("theme")].insert(car);
+            cardsByKind[u"design "_s + design.at("id").get<QString>()].push_back(
+                {id, design.at("image").at("url"), {car}});
+            EXPECT_EQ(design.at("mobileImage"), design.at("image"));
+        }
+        for (const Document& theme : product.value("themes", Document::array())) {
+            cardsByKind[u"theme "_s + theme.at("id").get<QString>()].push_back(
+                {id, theme.at("image").at("url"), carsOfTheme[theme.at("id")]});
+        }
+    }
+    ASSERT_GE(cardsByKind.size(), 10U);
+
+    std::set<QString> paths;
+    for (const auto& [kind, cards] : cardsByKind) {
+        for (const Card& card : cards) {
+            SCOPED_TRACE(qPrintable(kind + u" of "_s + card.product));
+            EXPECT_TRUE(paths.insert(card.path).second) << qPrintable(card.path);
+            const QByteArray picture = ReadFile(InSample(u"content/"_s + card.path));
+            for (const Card& other : cards) {
+                const bool sameCar =
+                    std::ranges::any_of(card.cars, [&](const QByteArray& car) { return other.cars.contains(car); });
+                if (&other == &card || sameCar)
+                    continue;
+                EXPECT_NE(picture, ReadFile(InSample(u"content/"_s + other.path))) << qPrintable(other.product);
+            }
+        }
     }
 }
 

@@ -10,14 +10,15 @@ inline QString ComponentPicture(const QString& component)
     return u"pictures/components/%1.jpg"_s.arg(component);
 }
 
-inline QString DesignPicture(const QString& design, const QString& shape)
+/// Each product's cards show its own car.
+inline QString DesignPicture(const QString& product, const QString& design)
 {
-    return u"pictures/designs/%1-%2.png"_s.arg(design, shape);
+    return u"pictures/designs/%1-%2.png"_s.arg(product, design);
 }
 
-inline QString ThemePicture(const QString& theme)
+inline QString ThemePicture(const QString& product, const QString& theme)
 {
-    return u"pictures/themes/%1.jpg"_s.arg(theme);
+    return u"pictures/themes/%1-%2.jpg"_s.arg(product, theme);
 }
 
 inline QString Artwork(const QString& texture)

@@ -56,7 +56,7 @@ Document Predesign(const Range& range, const ProductSpec& product, const QString
 
     const QString ownShape = design.at("carShape");
     const QString shape = product.shapes.contains(ownShape) ? ownShape : product.shapes.first();
-    const Document picture = {{"url", ContentPaths::DesignPicture(id, shape)}};
+    const Document picture = {{"url", ContentPaths::DesignPicture(product.id, id)}};
     design.update({{"name", u"design-"_s + id},
                    {"translationKey", u"design-"_s + id},
                    {"product", product.id},

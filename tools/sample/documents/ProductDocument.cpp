@@ -17,12 +17,12 @@ Document Identity(const ProductSpec& product)
     return identity;
 }
 
-Document Theme(const QString& id)
+Document Theme(const ProductSpec& product, const QString& id)
 {
     return {{"id", id},
             {"name", u"theme-"_s + id},
             {"description", u"theme-%1-desc"_s.arg(id)},
-            {"image", {{"url", ContentPaths::ThemePicture(id)}}}};
+            {"image", {{"url", ContentPaths::ThemePicture(product.id, id)}}}};
 }
 
 void AddPredesigns(Document& document, const Range& range, const ProductSpec& product)
@@ -34,7 +34,7 @@ void AddPredesigns(Document& document, const Range& range, const ProductSpec& pr
     }
     themes.removeDuplicates();
     for (const QString& theme : themes)
-        document["themes"].push_back(Theme(theme));
+        document["themes"].push_back(Theme(product, theme));
 }
 
 QString Fingerprint(const Document& document)

@@ -6,7 +6,7 @@
 #include "sample/documents/Documents.h"
 #include "studio/CarStudio.h"
 
-#include <set>
+#include <optional>
 
 namespace Helvard::Sample {
 namespace {
@@ -37,21 +37,38 @@ public:
         CarStudio::LoadCatalogue(catalogueFolder);
     }
 
-    /// Products that have a predesign in the same shape share its picture.
     void TakePredesigns(const Document& view)
     {
         const QSize size(view.at("width"), view.at("height"));
-        std::set<QString> taken;
         for (const ProductSpec& product : m_range.products) {
             for (const QString& id : product.designs) {
-                const QString path = ContentPaths::DesignPicture(id, CarStudio::Open(product.id, id)->carShape);
-                if (!taken.insert(path).second)
-                    continue;
+                const QString path = ContentPaths::DesignPicture(product.id, id);
+                CarStudio::Open(product.id, id);
                 Build(path);
                 const Graphics::Camera camera =
                     CarStudio::OrbitCamera(view.at("yaw"), view.at("pitch"), size, view.at("fieldOfView"));
                 WriteImage(m_contentFolder + path, CarStudio::Render(camera, size));
             }
+        }
+    }
+
+    /// Every product that has predesigns of the shot's theme gets its own picture, of the shot's design when it has
+    /// that, else of its first design of the theme.
+    void TakeTheme(const Document& shot)
+    {
+        const QString theme = shot.at("theme");
+        const QString preferred = shot.at("design");
+        for (const ProductSpec& product : m_range.products) {
+            std::optional<QString> design;
+            for (const QString& id : product.designs) {
+                if (CarStudio::Open(product.id, id)->theme == theme && (!design || id == preferred))
+                    design = id;
+            }
+            if (!design)
+                continue;
+            Document ownShot = shot;
+            ownShot.update({{"product", product.id}, {"design", *design}});
+            Take(ownShot, ContentPaths::ThemePicture(product.id, theme));
         }
     }
 
@@ -96,7 +113,7 @@ void WritePictures(const Range& range, const QString& catalogueFolder, const QSt
     photographer.TakePredesigns(file.at("predesigns"));
 
     for (const Document& shot : file.at("themes"))
-        photographer.Take(shot, ContentPaths::ThemePicture(shot.at("theme")));
+        photographer.TakeTheme(shot);
 
     for (const Document& shot : file.at("components")) {
         for (const Document& id : shot.at("ids"))
