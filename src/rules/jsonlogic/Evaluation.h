@@ -43,7 +43,7 @@ inline const Value& Boolean(bool value)
 const Value& CallOperation(const Rule& rule, const Value& data, Value& slot, Evaluation& evaluation);
 
 /// What "var" answers for a path without a default: null when it finds nothing, or finds null.
-inline const Value& ReadVariable(const Path& variable, const Value& data)
+Q_ALWAYS_INLINE const Value& ReadVariable(const Path& variable, const Value& data)
 {
     const Value* found = variable.Find(data);
     return found && !found->IsNull() ? *found : NullValue;

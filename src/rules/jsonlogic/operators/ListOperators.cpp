@@ -1,6 +1,7 @@
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
+#include "rules/jsonlogic/TextTable.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
@@ -152,12 +153,29 @@ const Value& InVariable(const Arguments& arguments, const Value& data, Value&, E
     return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
 }
 
+/// A variable sought in a constant list of texts, which is indexed: a text of the data is found by hash, and anything
+/// else is sought as "in" seeks it.
+const Value& InTexts(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    const Value& variable = ReadVariable(*arguments.data()[0].VariablePath(), data);
+    const QString* text = variable.IfText();
+    if (!text)
+        return InVariable<0>(arguments, data, slot, evaluation);
+    evaluation.Spend(1);
+    return Boolean(static_cast<const TextTable*>(arguments.compiled.get())->Find(*text) >= 0);
+}
+
 Native SpecializeIn(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;
-    if (arguments[0].VariablePath() && arguments[1].Constant())
+    if (arguments[0].VariablePath() && arguments[1].Constant()) {
+        if (const List* list = arguments[1].Constant()->IfList(); list && list->texts) {
+            arguments.compiled = list->texts;
+            return InTexts;
+        }
         return InVariable<0>;
+    }
     if (arguments[0].Constant() && arguments[1].VariablePath())
         return InVariable<1>;
     return nullptr;
