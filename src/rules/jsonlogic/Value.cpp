@@ -165,17 +165,6 @@ void Value::CopySharedFrom(const Value& other)
     }
 }
 
-void Value::MoveSharedFrom(Value& other) noexcept
-{
-    switch (other.m_kind) {
-    case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
-    case Kind::List: new (&m_list) std::shared_ptr<const List>(std::move(other.m_list)); break;
-    case Kind::Record: new (&m_record) std::shared_ptr<const Record>(std::move(other.m_record)); break;
-    default: break;
-    }
-    other.ReleaseShared();
-}
-
 void Value::ReleaseShared() noexcept
 {
     switch (m_kind) {

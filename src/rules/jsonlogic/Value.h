@@ -128,7 +128,19 @@ private:
     }
 
     void CopySharedFrom(const Value& other);
-    void MoveSharedFrom(Value& other) noexcept;
+
+    void MoveSharedFrom(Value& other) noexcept
+    {
+        switch (other.m_kind) {
+        case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
+        case Kind::List: new (&m_list) std::shared_ptr<const List>(std::move(other.m_list)); break;
+        case Kind::Record: new (&m_record) std::shared_ptr<const Record>(std::move(other.m_record)); break;
+        default: break;
+        }
+        // What a text or a pointer leaves behind when it is moved holds nothing, and ending it would do nothing: it is
+        // left as it is, and the value is null from now on.
+        other.m_kind = Kind::Null;
+    }
     void ReleaseShared() noexcept;
 
     static double WidenAsWritten(float number) noexcept;
