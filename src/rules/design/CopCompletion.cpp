@@ -60,12 +60,12 @@ QString Take(ComponentVisualization& cop, const QString& key, const Value& optio
 void TakeFirstButtonOptions(ComponentVisualization& cop, const std::vector<Value>& answer)
 {
     const Value whole = Value::ArrayOf(answer);
-    const std::vector<Value>& options = RequireList(whole, 4, u"list of button options");
-    const std::vector<Value>& columnOptions = RequireList(options[0], 0, u"list of button columns");
+    const std::span<const Value> options = RequireList(whole, 4, u"list of button options");
+    const std::span<const Value> columnOptions = RequireList(options[0], 0, u"list of button columns");
     if (columnOptions.empty())
         return;
-    const std::vector<Value>& shapeOptions = RequireList(options[1], 1, u"list of button shapes");
-    const std::vector<Value>& finishOptions = RequireList(options[2], 0, u"list of button finishes");
+    const std::span<const Value> shapeOptions = RequireList(options[1], 1, u"list of button shapes");
+    const std::span<const Value> finishOptions = RequireList(options[2], 0, u"list of button finishes");
     const Value& firstColumns = RequireList(columnOptions.front(), 1, u"button column option").front();
     const Value& firstShape = RequireList(shapeOptions.front(), 1, u"button shape option").front();
 

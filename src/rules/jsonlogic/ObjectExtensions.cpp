@@ -65,7 +65,7 @@ bool Contains(const Value& list, const Value& value)
         const QString* text = value.IfText();
         return (text ? indexed->texts->Find(*text) : indexed->texts->Find(LooseText(value))) >= 0;
     }
-    const std::vector<Value>& items = MakeEnumerable(list);
+    const std::span<const Value> items = MakeEnumerable(list);
     if (const QString* text = value.IfText()) {
         return std::ranges::any_of(items, [&](const Value& item) {
             const QString* itemText = item.IfText();
@@ -85,7 +85,7 @@ bool IsEnumerable(const Value& value)
     return value.IfList() != nullptr;
 }
 
-const std::vector<Value>& MakeEnumerable(const Value& value)
+std::span<const Value> MakeEnumerable(const Value& value)
 {
     const List* list = value.IfList();
     if (!list)

@@ -2,6 +2,7 @@
 
 #include "rules/jsonlogic/Value.h"
 
+#include <span>
 #include <vector>
 
 /// The tests on values that the operators share.
@@ -24,6 +25,6 @@ bool IsNumeric(const Value& value);
 bool IsEnumerable(const Value& value);
 
 /// The items of a list, which live as long as the value. Throws `EvaluationError` for anything else.
-const std::vector<Value>& MakeEnumerable(const Value& value);
+std::span<const Value> MakeEnumerable(const Value& value);
 
 } // namespace JsonLogic::ObjectExtensions

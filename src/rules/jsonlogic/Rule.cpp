@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,19 @@ Operation FailWhenReached(const EvaluationError& error)
 const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
 {
     evaluation.Spend(items.size());
-    slot = Value::ArrayOf(EvaluateAll(items, data, evaluation));
+    // The items of a short array are gathered in place, so that the list is the only thing allocated.
+    constexpr std::size_t InPlace = 8;
+    if (items.size() > InPlace) {
+        slot = Value::ArrayOf(EvaluateAll(items, data, evaluation));
+        return slot;
+    }
+    std::array<Value, InPlace> values;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        Value& value = values[index];
+        if (const Value& result = Evaluate(items.data()[index], data, value, evaluation); &result != &value)
+            value = result;
+    }
+    slot = Value::ArrayOfMoved(std::span(values.data(), items.size()));
     return slot;
 }
 
@@ -173,7 +186,7 @@ void Rule::Fold(Compilation& compilation)
     }
     // A list that is worked out now is searched as often as one that is written out.
     if (const List* list = m_constant.IfList(); list && !list->texts)
-        m_constant = Value::IndexedArrayOf(list->items);
+        m_constant = Value::IndexedArrayOf({list->items.begin(), list->items.end()});
     m_form = Form::Constant;
     m_native = nullptr;
     m_operation = nullptr;

@@ -41,11 +41,54 @@ int NestingAround(const Range& members, ToValue toValue = {})
     return deepest + 1;
 }
 
-std::shared_ptr<const List> MakeList(std::vector<Value> items, bool heldInData,
+/// Allocates the block of a list with room for its items after it, and says where that room begins.
+template <class Type>
+struct ListAllocator {
+    using value_type = Type;
+
+    std::size_t itemCount;
+    Value** room;
+
+    ListAllocator(std::size_t itemCount, Value** room) : itemCount(itemCount), room(room) {}
+    template <class Other>
+    ListAllocator(const ListAllocator<Other>& other) : itemCount(other.itemCount), room(other.room)
+    {
+    }
+
+    static_assert(alignof(Value) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+    std::size_t Bytes(std::size_t count) const
+    {
+        // The room begins at a multiple of the alignment of a value.
+        const std::size_t head = (sizeof(Type) * count + alignof(Value) - 1) / alignof(Value) * alignof(Value);
+        return head + itemCount * sizeof(Value);
+    }
+
+    Type* allocate(std::size_t count)
+    {
+        static_assert(alignof(Type) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        char* block = static_cast<char*>(::operator new(Bytes(count)));
+        *room = reinterpret_cast<Value*>(block + Bytes(count) - itemCount * sizeof(Value));
+        return reinterpret_cast<Type*>(block);
+    }
+
+    void deallocate(Type* block, std::size_t count) noexcept { ::operator delete(block, Bytes(count)); }
+
+    template <class Other>
+    bool operator==(const ListAllocator<Other>& other) const
+    {
+        return itemCount == other.itemCount;
+    }
+};
+
+std::shared_ptr<const List> MakeList(std::span<Value> items, bool heldInData,
                                      std::shared_ptr<const TextTable> texts = nullptr)
 {
     const int nesting = NestingAround(items);
-    return std::make_shared<const List>(List{std::move(items), std::move(texts), heldInData, nesting});
+    Value* room = nullptr;
+    // The allocator says where the room is before the list is made in the block, so the list reads it when it is made.
+    return std::allocate_shared<const List>(ListAllocator<List>(items.size(), &room), items, std::ref(room),
+                                            std::move(texts), heldInData, nesting);
 }
 
 Value Convert(const ordered_json& json, int nesting)
@@ -74,14 +117,33 @@ Value Convert(const ordered_json& json, int nesting)
 
 } // namespace
 
+List::List(std::span<Value> from, Value* storage, std::shared_ptr<const TextTable> texts, bool heldInData, int nesting)
+    : texts(std::move(texts)), heldInData(heldInData), nesting(nesting)
+{
+    for (std::size_t index = 0; index < from.size(); ++index)
+        new (storage + index) Value(std::move(from[index]));
+    items = {storage, from.size()};
+}
+
+List::~List()
+{
+    for (const Value& item : items)
+        item.~Value();
+}
+
 Value Value::ArrayOf(std::vector<Value> items)
 {
-    return Value(MakeList(std::move(items), false));
+    return Value(MakeList(items, false));
+}
+
+Value Value::ArrayOfMoved(std::span<Value> items)
+{
+    return Value(MakeList(items, false));
 }
 
 Value Value::ListOf(std::vector<Value> items)
 {
-    return Value(MakeList(std::move(items), true));
+    return Value(MakeList(items, true));
 }
 
 Value Value::TextListOf(const QStringList& texts)
@@ -99,7 +161,7 @@ Value Value::IndexedArrayOf(std::vector<Value> items)
             written.push_back(item.IfText());
         texts = std::make_shared<const TextTable>(written);
     }
-    return Value(MakeList(std::move(items), false, std::move(texts)));
+    return Value(MakeList(items, false, std::move(texts)));
 }
 
 Value Value::RecordOf(std::vector<Field> fields)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 namespace JsonLogic {
@@ -64,6 +65,8 @@ public:
 
     /// A list made by a rule. Like the two below, it throws when the result would nest deeper than `MaxNesting`.
     static Value ArrayOf(std::vector<Value> items);
+    /// The same, with the items moved out of where they are.
+    static Value ArrayOfMoved(std::span<Value> items);
     /// A list held in the data. It differs from an array only in that a negative index reads its first item.
     static Value ListOf(std::vector<Value> items);
     static Value RecordOf(std::vector<Field> fields);
@@ -164,8 +167,15 @@ private:
     Kind m_kind = Kind::Null;
 };
 
+/// A list's items live in the same block of memory as the list and its count of owners, so that making a list takes
+/// one allocation.
 struct List {
-    std::vector<Value> items;
+    /// Moves the items into `storage`, which the block holds right after the list.
+    List(std::span<Value> from, Value* storage, std::shared_ptr<const TextTable> texts, bool heldInData, int nesting);
+    ~List();
+    Q_DISABLE_COPY_MOVE(List)
+
+    std::span<const Value> items;
     /// For an array that will be searched often and holds texts only, its texts by hash; else null.
     std::shared_ptr<const TextTable> texts;
     bool heldInData = false;

@@ -106,7 +106,7 @@ std::vector<RailData> ReadBufferRailRuns(const Value& answer)
 
 AccessoryData ReadAccessories(const Value& answer)
 {
-    const std::vector<Value>& lists = RequireList(answer, 2, u"accessory answer");
+    const std::span<const Value> lists = RequireList(answer, 2, u"accessory answer");
     return {.mandatoryAccessories = TextsAmong(RequireList(lists[0], 0, u"list of mandatory accessories")),
             .disabledAccessories = TextsAmong(RequireList(lists[1], 0, u"list of disabled accessories"))};
 }
@@ -118,7 +118,7 @@ std::vector<DisplayColorsPair> ReadDisplayOptions(const Value& answer)
         return {};
     std::vector<DisplayColorsPair> options;
     for (const Value& entry : entries->items) {
-        const std::vector<Value>& pair = RequireList(entry, 2, u"display option");
+        const std::span<const Value> pair = RequireList(entry, 2, u"display option");
         QStringList colors;
         for (const Value& color : RequireList(pair[1], 0, u"list of display colours"))
             colors.append(TextOrNull(color));
@@ -127,7 +127,7 @@ std::vector<DisplayColorsPair> ReadDisplayOptions(const Value& answer)
     return options;
 }
 
-const std::vector<Value>& RequireList(const Value& value, std::size_t minimumSize, QStringView what)
+std::span<const Value> RequireList(const Value& value, std::size_t minimumSize, QStringView what)
 {
     const JsonLogic::List* list = value.IfList();
     if (!list || list->items.size() < minimumSize)

@@ -18,8 +18,7 @@ AccessoryData ReadAccessories(const JsonLogic::Value& answer);
 std::vector<DisplayColorsPair> ReadDisplayOptions(const JsonLogic::Value& answer);
 
 /// The items of a list that has at least `minimumSize`. Throws `Failure` for anything else, naming it as `what`.
-const std::vector<JsonLogic::Value>& RequireList(const JsonLogic::Value& value, std::size_t minimumSize,
-                                                 QStringView what);
+std::span<const JsonLogic::Value> RequireList(const JsonLogic::Value& value, std::size_t minimumSize, QStringView what);
 
 /// The text, or a null string for a value of another kind.
 QString TextOrNull(const JsonLogic::Value& value);

@@ -69,7 +69,7 @@ std::vector<Value> RulesController::GetButtonOptions(const Product& product, con
     const QString& cop = DesignLookups::RequireChoice(design, DataConstants::ComponentType::COP).component;
     const auto answer = Ask(product, RuleType::buttonOptions, GetButtonOptionsEvaluationParameters(cop, {}));
     const JsonLogic::List* options = answer ? answer->IfList() : nullptr;
-    return options ? options->items : std::vector<Value>();
+    return options ? std::vector<Value>(options->items.begin(), options->items.end()) : std::vector<Value>();
 }
 
 } // namespace Helvard::Controllers

@@ -48,7 +48,7 @@ const Value& Missing(const Arguments& arguments, const Value& data, Value& slot,
     std::vector<Value> missing;
     if (data.IsNull()) {
         if (listed)
-            missing = listed->items;
+            missing.assign(listed->items.begin(), listed->items.end());
         for (std::size_t index = 0; !listed && index < arguments.size(); ++index)
             missing.push_back(name(index));
     } else if (listed) {

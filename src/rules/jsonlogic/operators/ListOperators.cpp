@@ -31,7 +31,7 @@ const Value& Map(const Arguments& arguments, const Value& data, Value& slot, Eva
     const Value& source = Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation);
     std::vector<Value> mapped;
     if (!source.IsNull()) {
-        const std::vector<Value>& items = MakeEnumerable(source);
+        const std::span<const Value> items = MakeEnumerable(source);
         evaluation.Spend(items.size());
         mapped.reserve(items.size());
         for (const Value& item : items)
@@ -48,7 +48,7 @@ const Value& Filter(const Arguments& arguments, const Value& data, Value& slot, 
     if (source.IsNull())
         return NullValue;
     std::vector<Value> kept;
-    const std::vector<Value>& items = MakeEnumerable(source);
+    const std::span<const Value> items = MakeEnumerable(source);
     evaluation.Spend(items.size());
     for (const Value& item : items) {
         if (Value slotOfItem; Truthy(Evaluate(ArgumentAt(arguments, 1), item, slotOfItem, evaluation)))
@@ -65,7 +65,7 @@ const Value& Reduce(const Arguments& arguments, const Value& data, Value& slot, 
     Value sourceSlot;
     const Value& source = Evaluate(arguments.front(), data, sourceSlot, evaluation);
     if (IsEnumerable(source)) {
-        const std::vector<Value>& items = MakeEnumerable(source);
+        const std::span<const Value> items = MakeEnumerable(source);
         evaluation.Spend(items.size());
         for (const Value& item : items) {
             const Value step = Value::RecordOf({{u"current"_s, item}, {u"accumulator"_s, accumulator}});
@@ -79,7 +79,8 @@ const Value& Reduce(const Arguments& arguments, const Value& data, Value& slot, 
 const Value& All(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
     Value sourceSlot;
-    const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    const std::span<const Value> items =
+        MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
     evaluation.Spend(items.size());
     return Boolean(!items.empty() && std::ranges::all_of(items, [&](const Value& item) {
         return TestItem(arguments, item, evaluation);
@@ -90,7 +91,8 @@ template <bool Expected>
 const Value& AnyItem(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
     Value sourceSlot;
-    const std::vector<Value>& items = MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
+    const std::span<const Value> items =
+        MakeEnumerable(Evaluate(ArgumentAt(arguments, 0), data, sourceSlot, evaluation));
     evaluation.Spend(items.size());
     return Boolean(std::ranges::any_of(
                        items, [&](const Value& item) { return TestItem(arguments, item, evaluation); }) == Expected);
