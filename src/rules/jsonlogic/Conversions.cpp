@@ -110,7 +110,7 @@ std::optional<double> TryToNumber(const Value& value)
     return std::nullopt;
 }
 
-double ToNumber(const Value& value)
+double ToNumberOfAnyKind(const Value& value)
 {
     if (const std::optional<double> number = TryToNumber(value))
         return *number;

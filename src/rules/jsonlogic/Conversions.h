@@ -13,7 +13,18 @@ QString TextForm(const Value& value);
 
 /// Null is 0, a boolean 1 or 0. A text may have blanks around it, a sign, ',' between digit groups and an exponent.
 std::optional<double> TryToNumber(const Value& value);
-double ToNumber(const Value& value);
+/// The same as ToNumber, which it falls back on for what is not a number already.
+double ToNumberOfAnyKind(const Value& value);
+
+inline double ToNumber(const Value& value)
+{
+    // Most numbers that a rule works with are its own or a length of the data.
+    if (const double* number = value.IfDouble())
+        return *number;
+    if (const float* number = value.IfFloat())
+        return *number;
+    return ToNumberOfAnyKind(value);
+}
 
 /// The number that the text form reads as, or 0 for null. So the float 110.062 compares equal to a rule's 110.062,
 /// and a boolean does not convert.
