@@ -217,16 +217,6 @@ const char* Value::KindName() const
     return Names.at(static_cast<std::size_t>(m_kind));
 }
 
-void Value::CopySharedFrom(const Value& other)
-{
-    switch (other.m_kind) {
-    case Kind::Text: new (&m_text) QString(other.m_text); break;
-    case Kind::List: new (&m_list) std::shared_ptr<const List>(other.m_list); break;
-    case Kind::Record: new (&m_record) std::shared_ptr<const Record>(other.m_record); break;
-    default: break;
-    }
-}
-
 void Value::ReleaseShared() noexcept
 {
     switch (m_kind) {
