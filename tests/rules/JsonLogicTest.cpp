@@ -159,6 +159,12 @@ TEST(JsonLogic, Lists)
         {R"({"all": [[0, "x"], {"var": ""}]})", "false"},
         {R"({"some": [{"var": "SIDES"}, {"==": [{"var": ""}, "D"]}]})", "true"},
         {R"({"merge": [[1, 2], null, [[4]]]})", "[1, 2, null, [4]]"},
+        // Lists of more items than are gathered in place, and of just as many.
+        {R"({"merge": [[1, 2, 3, 4, 5, 6], {"var": "SIDES"}, "x", {"var": "PARTS"}, [[4]]]})",
+         R"([1, 2, 3, 4, 5, 6, "B", "D", "x", 3, [4]])"},
+        {R"({"merge": [[1, 2, 3, 4, 5, 6, 7], {"var": "NAME"}]})", R"([1, 2, 3, 4, 5, 6, 7, "home"])"},
+        {R"([1, 2, 3, 4, 5, 6, 7, {"var": "NAME"}, {"var": "SIDES"}])", R"([1, 2, 3, 4, 5, 6, 7, "home", ["B", "D"]])"},
+        {R"([1, 2, 3, 4, 5, 6, 7, {"var": "NAME"}])", R"([1, 2, 3, 4, 5, 6, 7, "home"])"},
         {R"([{"in": [2, ["1", "2"]]}, {"in": [null, ["a", ""]]}, {"in": ["b", ["a"]]}])", "[true, true, false]"},
         {R"([{"in": [true, [1]]}, {"in": ["D", {"var": "SIDES"}]}, {"in": [1, []]}])", "[true, true, false]"},
     });

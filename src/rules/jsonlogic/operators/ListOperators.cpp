@@ -5,6 +5,8 @@
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 using namespace JsonLogic::ObjectExtensions;
@@ -98,20 +100,49 @@ const Value& AnyItem(const Arguments& arguments, const Value& data, Value&, Eval
                        items, [&](const Value& item) { return TestItem(arguments, item, evaluation); }) == Expected);
 }
 
+/// The items that "merge" gathers: the first few in place, so that a short result allocates nothing but its list.
+class Gathered {
+public:
+    void Add(Value item)
+    {
+        if (m_spilled.empty() && m_count < InPlace) {
+            m_inPlace[m_count++] = std::move(item);
+            return;
+        }
+        if (m_spilled.empty()) {
+            m_spilled.reserve(2 * InPlace);
+            std::move(m_inPlace.begin(), m_inPlace.end(), std::back_inserter(m_spilled));
+        }
+        m_spilled.push_back(std::move(item));
+    }
+
+    Value ToArray()
+    {
+        return m_spilled.empty() ? Value::ArrayOfMoved(std::span(m_inPlace.data(), m_count))
+                                 : Value::ArrayOf(std::move(m_spilled));
+    }
+
+private:
+    static constexpr std::size_t InPlace = 8;
+    std::array<Value, InPlace> m_inPlace;
+    std::size_t m_count = 0;
+    std::vector<Value> m_spilled;
+};
+
 const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    std::vector<Value> merged;
+    Gathered merged;
     for (const Rule& argument : arguments) {
         Value argumentSlot;
         const Value& value = Evaluate(argument, data, argumentSlot, evaluation);
         const List* list = value.IfList();
         evaluation.Spend(list ? list->items.size() : 1);
-        if (list)
-            merged.insert(merged.end(), list->items.begin(), list->items.end());
-        else
-            merged.push_back(Take(value, argumentSlot));
+        if (!list)
+            merged.Add(Take(value, argumentSlot));
+        for (std::size_t index = 0; list && index < list->items.size(); ++index)
+            merged.Add(list->items[index]);
     }
-    slot = Value::ArrayOf(std::move(merged));
+    slot = merged.ToArray();
     return slot;
 }
 
