@@ -92,6 +92,18 @@ void Journey::OpenPredesign(const QString& productId, const QString& sapId, cons
     WaitForCar();
 }
 
+std::vector<bool> Journey::Offers(const QStringList& productIds)
+{
+    ui.Tap(u"newBuildingEntry"_s);
+    ui.Settle();
+    std::vector<bool> shown;
+    for (const QString& id : productIds)
+        shown.push_back(ui.Shows(id));
+    ui.PressBack();
+    WaitForState(StateType::Home);
+    return shown;
+}
+
 void Journey::WaitForState(StateType state)
 {
     Testing::WaitForState(ui, state);

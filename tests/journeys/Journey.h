@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace Helvard::Testing {
 
@@ -55,6 +56,9 @@ protected:
     static QString Language();
     /// Lets the screen come to rest, and writes it as `name` when pictures were asked for.
     void Snap(const QString& name);
+    /// Which of `productIds` the home screen's new-building entry offers, in their order. From the home screen, and
+    /// back to it.
+    std::vector<bool> Offers(const QStringList& productIds);
 
     TestBackend backend{SampleFolder()};
     QTemporaryDir temporary;

@@ -37,19 +37,6 @@ protected:
         return product ? product->id : QString();
     }
 
-    /// The products that the new-building entry of the home screen offers, by those that it is asked about.
-    std::vector<bool> Offers(const QStringList& productIds)
-    {
-        ui.Tap(u"newBuildingEntry"_s);
-        ui.Settle();
-        std::vector<bool> shown;
-        for (const QString& id : productIds)
-            shown.push_back(ui.Shows(id));
-        ui.PressBack();
-        WaitForState(StateType::Home);
-        return shown;
-    }
-
     /// Waits for the toast, and puts it away.
     void ExpectToast(const QString& id, const QString& text)
     {

@@ -78,19 +78,6 @@ protected:
     /// Of the market, role and country rows.
     QString Location() const { return ui.Find(u"settings/locationButton"_s).property("value").toString(); }
 
-    /// The products that the home screen's new-building entry offers, of those that it is asked about.
-    std::vector<bool> Offers(const QStringList& productIds)
-    {
-        ui.Tap(u"newBuildingEntry"_s);
-        ui.Settle();
-        std::vector<bool> shown;
-        for (const QString& id : productIds)
-            shown.push_back(ui.Shows(id));
-        ui.PressBack();
-        WaitForState(StateType::Home);
-        return shown;
-    }
-
     /// Waits for the toast, and puts it away.
     void ExpectToast(const QString& id)
     {
