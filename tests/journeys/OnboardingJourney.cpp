@@ -12,7 +12,20 @@ namespace {
 using enum StateType;
 using testing::IsEmpty;
 
-class OnboardingJourney : public Journey {};
+class OnboardingJourney : public Journey {
+protected:
+    /// A first start, through the market, the language and the role to the regions.
+    void StartOnTheRegions()
+    {
+        Start();
+        WaitForState(OnboardingMarineMode);
+        ui.Tap(u"buildingsButton"_s);
+        ui.Tap(u"nextButton"_s);
+        ui.Tap(u"nextButton"_s);
+        ui.Tap(u"role-architect button"_s);
+        ui.Tap(u"nextButton"_s);
+    }
+};
 class OnboardingTour : public Journey {};
 
 TEST_F(OnboardingJourney, TheChoicesShowAtOnceAndSurviveARestart)
@@ -66,13 +79,7 @@ TEST_F(OnboardingJourney, EachStepNeedsAnAnswerAndTheBackKeyRetracesThem)
 
 TEST_F(OnboardingJourney, TheWaitAfterTheLegalTermsShowsOneLoadingBar)
 {
-    Start();
-    WaitForState(OnboardingMarineMode);
-    ui.Tap(u"buildingsButton"_s);
-    ui.Tap(u"nextButton"_s);
-    ui.Tap(u"nextButton"_s);
-    ui.Tap(u"role-architect button"_s);
-    ui.Tap(u"nextButton"_s);
+    StartOnTheRegions();
     ui.Tap(u"region-EU button"_s);
     ui.Tap(u"Austria Button"_s);
     ui.Tap(u"nextButton"_s);
@@ -87,13 +94,7 @@ TEST_F(OnboardingJourney, TheWaitAfterTheLegalTermsShowsOneLoadingBar)
 
 TEST_F(OnboardingJourney, TheMapOfAsiaShowsItsLargestCountries)
 {
-    Start();
-    WaitForState(OnboardingMarineMode);
-    ui.Tap(u"buildingsButton"_s);
-    ui.Tap(u"nextButton"_s);
-    ui.Tap(u"nextButton"_s);
-    ui.Tap(u"role-architect button"_s);
-    ui.Tap(u"nextButton"_s);
+    StartOnTheRegions();
     ui.Tap(u"region-AS-OC button"_s);
     ui.Settle();
 
