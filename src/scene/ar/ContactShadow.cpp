@@ -7,10 +7,9 @@
 #include "platform/graphics/Stage.h"
 #include "scene/materials/ReflectionController.h"
 
-#include <QImage>
+#include "scene/visualization/ShadowImage.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QImage>
 
 namespace Helvard::AR {
 namespace {
@@ -27,19 +26,8 @@ constexpr float Darkness = 0.6F;
 /// Black, at full `Darkness` over the foot, thinning towards the edges.
 QImage SoftFootprint()
 {
-    constexpr int Edge = 128;
-    const auto beyondFoot = [](int pixel) {
-        const float fromCentre = std::abs(2 * (static_cast<float>(pixel) + 0.5F) / Edge - 1);
-        return std::max(fromCentre * Spread - 1, 0.0F) / (Spread - 1);
-    };
-    QImage image(Edge, Edge, QImage::Format_ARGB32);
-    for (int y = 0; y < Edge; ++y) {
-        for (int x = 0; x < Edge; ++x) {
-            const float closeness = std::max(1 - std::hypot(beyondFoot(x), beyondFoot(y)), 0.0F);
-            image.setPixel(x, y, qRgba(0, 0, 0, qRound(255 * Darkness * closeness * closeness)));
-        }
-    }
-    return image;
+    return Visualization::SoftShadowImage(
+        Spread, [](float closeness) { return qRgba(0, 0, 0, qRound(255 * Darkness * closeness * closeness)); });
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "platform/core/Text.h"
 #include "platform/graphics/ShaderNames.h"
+#include "scene/visualization/ShadowImage.h"
 
 #include <QImage>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Helvard::Controllers {
@@ -19,20 +19,9 @@ constexpr float Drop = 0.085F;
 
 QImage SoftSquare()
 {
-    constexpr int Edge = 128;
-    const auto beyondCar = [](int pixel) {
-        const float fromCentre = std::abs(2 * (static_cast<float>(pixel) + 0.5F) / Edge - 1);
-        return std::max(fromCentre * Spread - 1, 0.0F) / (Spread - 1);
-    };
-    QImage image(Edge, Edge, QImage::Format_ARGB32);
-    for (int y = 0; y < Edge; ++y) {
-        for (int x = 0; x < Edge; ++x) {
-            const float closeness = std::max(1 - std::hypot(beyondCar(x), beyondCar(y)), 0.0F);
-            image.setPixel(x, y,
-                           qRgba(40, 36, 30, qRound(50 * std::pow(closeness, 2.5F) + 110 * std::pow(closeness, 7.0F))));
-        }
-    }
-    return image;
+    return Visualization::SoftShadowImage(Spread, [](float closeness) {
+        return qRgba(40, 36, 30, qRound(50 * std::pow(closeness, 2.5F) + 110 * std::pow(closeness, 7.0F)));
+    });
 }
 
 } // namespace
