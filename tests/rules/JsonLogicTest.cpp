@@ -143,6 +143,18 @@ TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
     EXPECT_EQ(apply(R"({"B": null})").ToJson(), ordered_json::parse(R"([null, false, true, null, []])"));
     EXPECT_EQ(apply(R"({"C": 1, "B": ["b"]})").ToJson(), ordered_json::parse(R"([["b"], false, true, "b", []])"));
     EXPECT_EQ(apply(R"(["b"])").ToJson(), ordered_json::parse(R"([null, false, true, null, ["B"]])"));
+
+    // The same with the program's own field names, as the questions name them: another name of the same length takes
+    // the place where the field was, and then the field comes back to it.
+    const auto applyToRecord = [&](std::vector<Field> fields) {
+        return evaluator.Apply(rule, Value::RecordOf(std::move(fields))).ToJson();
+    };
+    EXPECT_EQ(applyToRecord({{u"A"_s, 1}, {u"B"_s, u"b"_s}}), ordered_json::parse(R"(["b", true, false, null, []])"));
+    EXPECT_EQ(applyToRecord({{u"A"_s, 1}, {u"C"_s, u"b"_s}}),
+              ordered_json::parse(R"([null, false, true, null, ["B"]])"));
+    EXPECT_EQ(applyToRecord({{u"B"_s, u"x"_s}, {u"C"_s, u"b"_s}}),
+              ordered_json::parse(R"(["x", false, true, null, []])"));
+    EXPECT_EQ(applyToRecord({{u"C"_s, 1}, {u"B"_s, u"b"_s}}), ordered_json::parse(R"(["b", true, false, null, []])"));
 }
 
 TEST(JsonLogic, Lists)
@@ -209,11 +221,84 @@ TEST(JsonLogic, ChainsOfTextsAndConstantPartsAnswerAsWritten)
     }
 }
 
+/// The answer to the rule, or "error"; each "@" of the rule reads the variable, as its own rule or, when `general`, as
+/// any other argument, since a variable with a default is read step by step.
+ordered_json AnswerReading(std::string rule, const char* variable, bool general)
+{
+    const std::string read = general ? std::string(R"({"var": [")") + variable + R"(", null]})"
+                                     : std::string(R"({"var": ")") + variable + R"("})";
+    for (std::size_t at = rule.find('@'); at != std::string::npos; at = rule.find('@', at + read.size()))
+        rule.replace(at, 1, read);
+    try {
+        return Evaluate(rule.c_str()).ToJson();
+    } catch (const EvaluationError&) {
+        return "error";
+    }
+}
+
+void ExpectGeneralAnswers(const std::vector<std::string>& rules)
+{
+    for (const std::string& rule : rules) {
+        for (const char* variable : {"NAME", "PARTS", "SIDES", "NOTHING", "Z"})
+            EXPECT_EQ(AnswerReading(rule, variable, false), AnswerReading(rule, variable, true)) << rule << variable;
+    }
+}
+
+TEST(JsonLogic, NegatedComparisonsAndSearchesAnswerAsTheirParts)
+{
+    std::vector<std::string> rules;
+    for (const char* negation : {"!", "!!", "not"}) {
+        for (const char* test : {"==", "===", "!=", "!==", "in"}) {
+            for (const char* constant : {R"("home")", "3", R"("3")", R"("ho")", R"(["home", "x"])", R"(["B", 3])"}) {
+                const std::string around = std::string(R"({")") + negation + R"(": {")" + test + R"(": [)";
+                rules.push_back(around + "@, " + constant + "]}}");
+                rules.push_back(around + constant + ", @]}}");
+            }
+        }
+    }
+    ExpectGeneralAnswers(rules);
+}
+
+TEST(JsonLogic, ConditionsOfAndAndOrAnswerAsTheirParts)
+{
+    const std::vector<std::string> conditions{
+        R"({"==": [@, "home"]})", R"({"!=": ["x", @]})",           R"({"===": [@, "3"]})",
+        R"({"!==": [@, "3"]})",   R"({"in": [@, ["home", "x"]]})", R"({"!": {"in": [@, ["3", "x"]]}})",
+        R"({"==": [@, 3]})",
+    };
+    std::vector<std::string> rules;
+    for (const char* join : {"and", "or"}) {
+        for (const std::string& first : conditions) {
+            rules.push_back(std::string(R"({")") + join + R"(": [)" + first + "]}");
+            for (const std::string& second : conditions)
+                rules.push_back(std::string(R"({")") + join + R"(": [)" + first + ", " + second + "]}");
+        }
+    }
+    ExpectGeneralAnswers(rules);
+}
+
+TEST(JsonLogic, ArithmeticOfVariablesAnswersAsItsParts)
+{
+    std::vector<std::string> rules;
+    for (const char* operation : {"-", "/", "*", "%"}) {
+        const std::string around = std::string(R"({")") + operation + R"(": [)";
+        for (const char* other : {"@", "4", R"("2")", "null", "2.5"}) {
+            rules.push_back(around + "@, " + other + "]}");
+            rules.push_back(around + other + ", @]}");
+        }
+    }
+    ExpectGeneralAnswers(rules);
+}
+
 TEST(JsonLogic, Texts)
 {
     ExpectAnswers({
         {R"({"cat": ["a", true, 2, 2.5, {"var": "WIDTH"}, 1e20]})", R"("aTrue22.5110.0621E+20")"},
+        {R"([{"cat": [{"var": "WIDTH"}, true, "", {"var": "NAME"}]}, {"cat": [{"var": "NAME"}]}, {"cat": []}])",
+         R"(["110.062Truehome", "home", ""])"},
         {R"([{"in": ["", ""]}, {"in": ["om", {"var": "NAME"}]}, {"in": ["OM", "home"]}])", "[true, true, false]"},
+        {R"([{"in": ["home", {"var": "NAME"}]}, {"in": ["homE", "home"]}, {"in": ["homes", "home"]}, {"in": [3, "3"]}])",
+         "[true, false, false, true]"},
         {R"({"substr": ["abc", -7]})", R"("c")"},
         {R"({"substr": ["abc", -2147483647]})", R"("c")"},
         {R"({"substr": ["jsonlogic", 4, -2]})", R"("log")"},

@@ -15,30 +15,21 @@ const Value* GetItem(const List& list, std::optional<std::int32_t> written)
     return index >= 0 && index < std::ssize(list.items) ? &list.items[static_cast<std::size_t>(index)] : nullptr;
 }
 
-const Value* GetField(const Record& record, QStringView name, std::atomic<std::uint32_t>* lastField)
+const Value* GetField(const Record& record, QStringView name)
 {
-    const std::vector<Field>& fields = record.fields;
-    if (lastField) {
-        const std::uint32_t guess = lastField->load(std::memory_order_relaxed);
-        if (guess < fields.size() && SameText(fields[guess].name, name))
-            return &fields[guess].value;
-    }
-    for (std::size_t index = 0; index < fields.size(); ++index) {
-        if (SameText(fields[index].name, name)) {
-            if (lastField)
-                lastField->store(static_cast<std::uint32_t>(index), std::memory_order_relaxed);
-            return &fields[index].value;
-        }
+    for (const Field& field : record.fields) {
+        if (SameText(field.name, name))
+            return &field.value;
     }
     return nullptr;
 }
 
 /// A step of a record, or of a list. `index` is the step read as a whole number, which only a list needs.
-template <class Index>
-const Value* GetMember(const Value& owner, QStringView name, Index index, std::atomic<std::uint32_t>* lastField)
+template <class Field, class Index>
+const Value* GetMember(const Value& owner, Field field, Index index)
 {
     if (const Record* record = owner.IfRecord())
-        return GetField(*record, name, lastField);
+        return field(*record);
     const List* list = owner.IfList();
     return list ? GetItem(*list, index()) : nullptr;
 }
@@ -62,23 +53,48 @@ Path::Path(QStringView text)
     if (text.isEmpty())
         return;
     m_count = static_cast<std::size_t>(text.count(u'.')) + 1;
-    m_steps = std::make_unique<Step[]>(m_count);
+    if (m_count > 1)
+        m_rest = std::make_unique<Step[]>(m_count - 1);
     std::size_t index = 0;
     ForEachStep(text, [&](QStringView name) {
-        m_steps[index].name = name.toString();
-        m_steps[index].index = TryParseWholeNumber(name);
+        Step& step = index == 0 ? m_first : m_rest[index - 1];
+        step.name = name.toString();
+        step.index = TryParseWholeNumber(name);
         ++index;
         return true;
     });
+}
+
+bool Path::Step::NamesByText(const QString& fieldName) const
+{
+    if (!SameText(fieldName, name))
+        return false;
+    // A text that owns a block of characters, which it may give back for another name to take, is one that it may
+    // change; the program's own texts own none.
+    if (!fieldName.data_ptr().isMutable())
+        lastName.store(fieldName.constData(), std::memory_order_relaxed);
+    return true;
 }
 
 const Value* Path::FindStepByStep(const Value& data) const
 {
     const Value* current = &data;
     for (std::size_t index = 0; index < m_count; ++index) {
-        const Step& step = m_steps[index];
-        current = GetMember(
-            *current, step.name, [&] { return step.index; }, &step.lastField);
+        const Step& step = StepAt(index);
+        const auto field = [&step](const Record& record) -> const Value* {
+            const std::vector<Field>& fields = record.fields;
+            const std::uint32_t guess = step.lastField.load(std::memory_order_relaxed);
+            if (guess < fields.size() && step.Names(fields[guess].name))
+                return &fields[guess].value;
+            for (std::size_t place = 0; place < fields.size(); ++place) {
+                if (step.Names(fields[place].name)) {
+                    step.lastField.store(static_cast<std::uint32_t>(place), std::memory_order_relaxed);
+                    return &fields[place].value;
+                }
+            }
+            return nullptr;
+        };
+        current = GetMember(*current, field, [&step] { return step.index; });
         if (!current || current->IsNull())
             return current;
     }
@@ -92,7 +108,8 @@ const Value* Path::Find(const Value& data, QStringView text)
     const Value* current = &data;
     ForEachStep(text, [&](QStringView name) {
         current = GetMember(
-            *current, name, [name] { return TryParseWholeNumber(name); }, nullptr);
+            *current, [name](const Record& record) { return GetField(record, name); },
+            [name] { return TryParseWholeNumber(name); });
         return current && !current->IsNull();
     });
     return current;

@@ -20,18 +20,17 @@ class Path {
 public:
     explicit Path(QStringView text);
 
-    const Value* Find(const Value& data) const
+    Q_ALWAYS_INLINE const Value* Find(const Value& data) const
     {
         // Most variables are one field of a data object, at the place where the last data object had it.
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
-                const Step& step = *m_steps.get();
-                const std::size_t guess = step.lastField.load(std::memory_order_relaxed);
+                const std::size_t guess = m_first.lastField.load(std::memory_order_relaxed);
                 // The bound in bytes, which spares the division that counting the fields takes.
                 const auto bytes =
                     static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(record->fields.end())) -
                                              reinterpret_cast<const char*>(record->fields.data()));
-                if (guess * sizeof(Field) < bytes && SameText(record->fields.data()[guess].name, step.name))
+                if (guess * sizeof(Field) < bytes && m_first.Names(record->fields.data()[guess].name))
                     return &record->fields.data()[guess].value;
             }
         }
@@ -48,11 +47,28 @@ private:
         /// Where the field was found last, which is where it is again in the next data object of the same question.
         /// Only a guess: it is checked on every use.
         mutable std::atomic<std::uint32_t> lastField{0};
+        /// The characters of the last field name found that is a text of the program, which the questions name their
+        /// fields with. Such a text lives, unchanged, as long as the program, so a name held in the same place is the
+        /// same name, and no character of either needs reading.
+        mutable std::atomic<const QChar*> lastName{nullptr};
+
+        /// Whether the field name is the step's name.
+        Q_ALWAYS_INLINE bool Names(const QString& fieldName) const
+        {
+            // Most other names of a record differ in length, which is told without a call.
+            return fieldName.size() == name.size() &&
+                   (fieldName.constData() == lastName.load(std::memory_order_relaxed) || NamesByText(fieldName));
+        }
+
+        bool NamesByText(const QString& fieldName) const;
     };
 
+    const Step& StepAt(std::size_t index) const { return index == 0 ? m_first : m_rest[index - 1]; }
     const Value* FindStepByStep(const Value& data) const;
 
-    std::unique_ptr<Step[]> m_steps;
+    /// The first step is held in place, since most paths have no other.
+    Step m_first;
+    std::unique_ptr<Step[]> m_rest;
     std::size_t m_count = 0;
 };
 

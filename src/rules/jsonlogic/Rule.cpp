@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -27,19 +26,15 @@ Operation FailWhenReached(const EvaluationError& error)
 const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
 {
     evaluation.Spend(items.size());
-    // The items of a short array are gathered in place, so that the list is the only thing allocated.
-    constexpr std::size_t InPlace = 8;
-    if (items.size() > InPlace) {
-        slot = Value::ArrayOf(EvaluateAll(items, data, evaluation));
-        return slot;
+    ListBuilder list(items.size());
+    for (const Rule& item : items) {
+        Value itemSlot;
+        if (const Value& result = Evaluate(item, data, itemSlot, evaluation); &result == &itemSlot)
+            list.Add(std::move(itemSlot));
+        else
+            list.Add(result);
     }
-    std::array<Value, InPlace> values;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        Value& value = values[index];
-        if (const Value& result = Evaluate(items.data()[index], data, value, evaluation); &result != &value)
-            value = result;
-    }
-    slot = Value::ArrayOfMoved(std::span(values.data(), items.size()));
+    slot = list.Finish();
     return slot;
 }
 
@@ -161,8 +156,10 @@ void Rule::Bind(Operation operation, Compilation& compilation)
                 child.m_path = compilation.PathOf(*constant);
         }
     }
-    if (native->isVariable && m_children.size() == 1 && m_children.front().m_path)
+    if (native->isVariable && m_children.size() == 1 && m_children.front().m_path) {
         m_form = Form::Variable;
+        m_variable = m_children.front().m_path.get();
+    }
     if (const Native special = native->specialize ? native->specialize(m_children) : nullptr)
         m_native = special;
     if (!native->readsPaths)

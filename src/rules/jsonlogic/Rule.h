@@ -50,7 +50,7 @@ struct NativeOperation {
 
 /// A rule as an evaluation tree: its operators looked up, its constant parts turned into values and the paths of its
 /// variables split, once.
-class Rule {
+class alignas(64) Rule {
 public:
     /// Binds the operators that the table holds now; the table must outlive the rule. An unknown operator or an empty
     /// object is an error only when an evaluation reaches it. Throws `EvaluationError` beyond `MaxNesting`.
@@ -68,6 +68,10 @@ public:
     /// The items of an array, or the arguments of an operator.
     const Arguments& Children() const { return m_children; }
 
+    /// Hands the arguments over to the operator around this one, for a `specialize` that does in one step what the two
+    /// do in two. The rule is left without them, for the operator to drop.
+    Arguments TakeChildren() { return std::move(m_children); }
+
     /// Whether the rule is written as an array, rather than yielding one.
     bool IsArray() const { return m_isArray; }
 
@@ -75,7 +79,7 @@ public:
     const Path* GetPath() const { return m_path.get(); }
 
     /// The path of a "var" with one constant name and no default; else null.
-    const Path* VariablePath() const { return m_form == Form::Variable ? m_children.data()->m_path.get() : nullptr; }
+    const Path* VariablePath() const { return m_form == Form::Variable ? m_variable : nullptr; }
 
 private:
     enum class Form : std::uint8_t { Constant, Variable, Native, Call };
@@ -90,13 +94,17 @@ private:
     void Bind(Operation operation, Compilation& compilation);
     void Fold(Compilation& compilation);
 
-    Operation m_operation;
+    // What an evaluation reads of every operator and variable comes first, in the first line of the cache that the
+    // rule begins, so that most steps of an evaluation read one line of each rule that they reach.
+    Form m_form = Form::Constant;
+    bool m_isArray = false;
     Native m_native = nullptr;
+    /// The path of `VariablePath`, held by the name's rule.
+    const Path* m_variable = nullptr;
     Arguments m_children;
     Value m_constant;
     std::shared_ptr<const Path> m_path;
-    Form m_form = Form::Constant;
-    bool m_isArray = false;
+    Operation m_operation;
 };
 
 } // namespace JsonLogic

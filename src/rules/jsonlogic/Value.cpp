@@ -41,54 +41,21 @@ int NestingAround(const Range& members, ToValue toValue = {})
     return deepest + 1;
 }
 
-/// Allocates the block of a list with room for its items after it, and says where that room begins.
-template <class Type>
-struct ListAllocator {
-    using value_type = Type;
+/// Where a list's items begin in its block: right after the list, at a multiple of the alignment of a value.
+constexpr std::size_t ItemsOffset = (sizeof(List) + alignof(Value) - 1) / alignof(Value) * alignof(Value);
+static_assert(alignof(List) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && ItemsOffset % alignof(List) == 0);
 
-    std::size_t itemCount;
-    Value** room;
-
-    ListAllocator(std::size_t itemCount, Value** room) : itemCount(itemCount), room(room) {}
-    template <class Other>
-    ListAllocator(const ListAllocator<Other>& other) : itemCount(other.itemCount), room(other.room)
-    {
-    }
-
-    static_assert(alignof(Value) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-
-    std::size_t Bytes(std::size_t count) const
-    {
-        // The room begins at a multiple of the alignment of a value.
-        const std::size_t head = (sizeof(Type) * count + alignof(Value) - 1) / alignof(Value) * alignof(Value);
-        return head + itemCount * sizeof(Value);
-    }
-
-    Type* allocate(std::size_t count)
-    {
-        static_assert(alignof(Type) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-        char* block = static_cast<char*>(::operator new(Bytes(count)));
-        *room = reinterpret_cast<Value*>(block + Bytes(count) - itemCount * sizeof(Value));
-        return reinterpret_cast<Type*>(block);
-    }
-
-    void deallocate(Type* block, std::size_t count) noexcept { ::operator delete(block, Bytes(count)); }
-
-    template <class Other>
-    bool operator==(const ListAllocator<Other>& other) const
-    {
-        return itemCount == other.itemCount;
-    }
-};
-
-std::shared_ptr<const List> MakeList(std::span<Value> items, bool heldInData,
-                                     std::shared_ptr<const TextTable> texts = nullptr)
+std::size_t BlockBytes(std::size_t count)
 {
-    const int nesting = NestingAround(items);
-    Value* room = nullptr;
-    // The allocator says where the room is before the list is made in the block, so the list reads it when it is made.
-    return std::allocate_shared<const List>(ListAllocator<List>(items.size(), &room), items, std::ref(room),
-                                            std::move(texts), heldInData, nesting);
+    return ItemsOffset + count * sizeof(Value);
+}
+
+Value MakeList(std::span<Value> items, bool heldInData, std::shared_ptr<const TextTable> texts = nullptr)
+{
+    ListBuilder list(items.size());
+    for (Value& item : items)
+        list.Add(std::move(item));
+    return list.Finish(heldInData, std::move(texts));
 }
 
 Value Convert(const ordered_json& json, int nesting)
@@ -117,33 +84,57 @@ Value Convert(const ordered_json& json, int nesting)
 
 } // namespace
 
-List::List(std::span<Value> from, Value* storage, std::shared_ptr<const TextTable> texts, bool heldInData, int nesting)
-    : texts(std::move(texts)), heldInData(heldInData), nesting(nesting)
-{
-    for (std::size_t index = 0; index < from.size(); ++index)
-        new (storage + index) Value(std::move(from[index]));
-    items = {storage, from.size()};
-}
-
 List::~List()
 {
     for (const Value& item : items)
         item.~Value();
 }
 
+ListBuilder::ListBuilder(std::size_t count)
+    : m_block(::operator new(BlockBytes(count))),
+      m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)), m_size(count)
+{
+}
+
+ListBuilder::~ListBuilder()
+{
+    if (!m_block)
+        return;
+    for (std::size_t index = 0; index < m_count; ++index)
+        m_items[index].~Value();
+    ::operator delete(m_block, BlockBytes(m_size));
+}
+
+Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> texts)
+{
+    Q_ASSERT(m_count == m_size);
+    const std::span<const Value> items(m_items, m_count);
+    const int nesting = NestingAround(items);
+    const auto* list = new (m_block) List(items, std::move(texts), heldInData, nesting);
+    m_block = nullptr;
+    return Value(list);
+}
+
+void ListBuilder::Destroy(const List* list) noexcept
+{
+    const std::size_t count = list->items.size();
+    list->~List();
+    ::operator delete(const_cast<List*>(list), BlockBytes(count));
+}
+
 Value Value::ArrayOf(std::vector<Value> items)
 {
-    return Value(MakeList(items, false));
+    return MakeList(items, false);
 }
 
 Value Value::ArrayOfMoved(std::span<Value> items)
 {
-    return Value(MakeList(items, false));
+    return MakeList(items, false);
 }
 
 Value Value::ListOf(std::vector<Value> items)
 {
-    return Value(MakeList(items, true));
+    return MakeList(items, true);
 }
 
 Value Value::TextListOf(const QStringList& texts)
@@ -161,7 +152,7 @@ Value Value::IndexedArrayOf(std::vector<Value> items)
             written.push_back(item.IfText());
         texts = std::make_shared<const TextTable>(written);
     }
-    return Value(MakeList(items, false, std::move(texts)));
+    return MakeList(items, false, std::move(texts));
 }
 
 Value Value::RecordOf(std::vector<Field> fields)
@@ -221,7 +212,10 @@ void Value::ReleaseShared() noexcept
 {
     switch (m_kind) {
     case Kind::Text: m_text.~QString(); break;
-    case Kind::List: m_list.~shared_ptr(); break;
+    case Kind::List:
+        if (m_list->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            ListBuilder::Destroy(m_list);
+        break;
     case Kind::Record: m_record.~shared_ptr(); break;
     default: break;
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -14,6 +15,7 @@
 
 namespace JsonLogic {
 
+class ListBuilder;
 class TextTable;
 struct List;
 struct Field;
@@ -91,14 +93,14 @@ public:
     const double* IfFloatAsWritten() const { return m_kind == Kind::Float ? &m_scalar.single.asWritten : nullptr; }
     const double* IfDouble() const { return m_kind == Kind::Double ? &m_scalar.number : nullptr; }
     const QString* IfText() const { return m_kind == Kind::Text ? &m_text : nullptr; }
-    const List* IfList() const { return m_kind == Kind::List ? m_list.get() : nullptr; }
+    const List* IfList() const { return m_kind == Kind::List ? m_list : nullptr; }
     const Record* IfRecord() const { return m_kind == Kind::Record ? m_record.get() : nullptr; }
 
 private:
-    explicit Value(std::shared_ptr<const List> list) noexcept : m_kind(Kind::List)
-    {
-        new (&m_list) std::shared_ptr<const List>(std::move(list));
-    }
+    friend ListBuilder;
+
+    /// Takes over the one owner that a new list counts.
+    explicit Value(const List* list) noexcept : m_kind(Kind::List) { m_list = list; }
     explicit Value(std::shared_ptr<const Record> record) noexcept : m_kind(Kind::Record)
     {
         new (&m_record) std::shared_ptr<const Record>(std::move(record));
@@ -134,7 +136,7 @@ private:
     {
         switch (other.m_kind) {
         case Kind::Text: new (&m_text) QString(other.m_text); break;
-        case Kind::List: new (&m_list) std::shared_ptr<const List>(other.m_list); break;
+        case Kind::List: m_list = other.m_list, AddOwner(*m_list); break;
         case Kind::Record: new (&m_record) std::shared_ptr<const Record>(other.m_record); break;
         default: break;
         }
@@ -144,7 +146,7 @@ private:
     {
         switch (other.m_kind) {
         case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
-        case Kind::List: new (&m_list) std::shared_ptr<const List>(std::move(other.m_list)); break;
+        case Kind::List: m_list = other.m_list; break;
         case Kind::Record: new (&m_record) std::shared_ptr<const Record>(std::move(other.m_record)); break;
         default: break;
         }
@@ -153,6 +155,8 @@ private:
         other.m_kind = Kind::Null;
     }
     void ReleaseShared() noexcept;
+
+    static void AddOwner(const List& list) noexcept;
 
     static double WidenAsWritten(float number) noexcept;
 
@@ -169,17 +173,19 @@ private:
     union {
         Scalar m_scalar{};
         QString m_text;
-        std::shared_ptr<const List> m_list;
+        const List* m_list;
         std::shared_ptr<const Record> m_record;
     };
     Kind m_kind = Kind::Null;
 };
 
 /// A list's items live in the same block of memory as the list and its count of owners, so that making a list takes
-/// one allocation.
+/// one allocation. The count is the list's own, which makes copying and ending a list one step each.
 struct List {
-    /// Moves the items into `storage`, which the block holds right after the list.
-    List(std::span<Value> from, Value* storage, std::shared_ptr<const TextTable> texts, bool heldInData, int nesting);
+    List(std::span<const Value> items, std::shared_ptr<const TextTable> texts, bool heldInData, int nesting) noexcept
+        : items(items), texts(std::move(texts)), heldInData(heldInData), nesting(nesting)
+    {
+    }
     ~List();
     Q_DISABLE_COPY_MOVE(List)
 
@@ -188,7 +194,39 @@ struct List {
     std::shared_ptr<const TextTable> texts;
     bool heldInData = false;
     int nesting = 1;
+    /// Rules may be asked from more than one thread at once, and the lists of a rule's constants are shared by all
+    /// of its evaluations.
+    mutable std::atomic<std::int32_t> owners{1};
 };
+
+/// Makes a list of `count` items, each made right where the list holds it, so that an item that an operator works
+/// out is not moved again. A list that is not finished is given back whole.
+class ListBuilder {
+public:
+    explicit ListBuilder(std::size_t count);
+    ~ListBuilder();
+    Q_DISABLE_COPY_MOVE(ListBuilder)
+
+    void Add(const Value& item) { new (m_items + m_count++) Value(item); }
+    void Add(Value&& item) { new (m_items + m_count++) Value(std::move(item)); }
+
+    /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
+    Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
+
+    /// Ends a list whose last owner has gone.
+    static void Destroy(const List* list) noexcept;
+
+private:
+    void* m_block = nullptr;
+    Value* m_items = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_count = 0;
+};
+
+inline void Value::AddOwner(const List& list) noexcept
+{
+    list.owners.fetch_add(1, std::memory_order_relaxed);
+}
 
 struct Field {
     QString name;

@@ -1,6 +1,7 @@
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
+#include "rules/jsonlogic/TextCompare.h"
 #include "rules/jsonlogic/TextTable.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
@@ -155,13 +156,20 @@ std::size_t StepsOfSearch(const Value& haystack)
     return list && !list->texts ? list->items.size() : 1;
 }
 
+/// Whether the part is found in the text. A part as long as the text, as a position sought among positions is, is
+/// compared with it in place.
+bool HasPart(const QString& text, const QString& part)
+{
+    if (part.size() >= text.size())
+        return part.size() == text.size() && SameText(part, text);
+    return part.isEmpty() || text.contains(part);
+}
+
 bool IsIn(const Value& needle, const Value& haystack)
 {
     if (const QString* text = haystack.IfText()) {
-        if (const QString* part = needle.IfText())
-            return part->isEmpty() || text->contains(*part);
-        const QString part = TextForm(needle);
-        return part.isEmpty() || text->contains(part);
+        const QString* part = needle.IfText();
+        return part ? HasPart(*text, *part) : HasPart(*text, TextForm(needle));
     }
     return Contains(haystack, needle);
 }
@@ -177,25 +185,26 @@ const Value& In(const Arguments& arguments, const Value& data, Value&, Evaluatio
 }
 
 /// A variable sought in a constant, or a constant in a variable: neither side needs a slot.
-template <std::size_t VariableAt>
+template <std::size_t VariableAt, bool Expected = true>
 const Value& InVariable(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
 {
     const Value& variable = ReadVariable(*arguments.data()[VariableAt].VariablePath(), data);
     const Value& constant = *arguments.data()[1 - VariableAt].Constant();
     evaluation.Spend(StepsOfSearch(VariableAt == 0 ? constant : variable));
-    return Boolean(VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable));
+    return Boolean((VariableAt == 0 ? IsIn(variable, constant) : IsIn(constant, variable)) == Expected);
 }
 
 /// A variable sought in a constant list of texts, which is indexed: a text of the data is found by hash, and anything
 /// else is sought as "in" seeks it.
+template <bool Expected = true>
 const Value& InTexts(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     const Value& variable = ReadVariable(*arguments.data()[0].VariablePath(), data);
     const QString* text = variable.IfText();
     if (!text)
-        return InVariable<0>(arguments, data, slot, evaluation);
+        return InVariable<0, Expected>(arguments, data, slot, evaluation);
     evaluation.Spend(1);
-    return Boolean(static_cast<const TextTable*>(arguments.compiled.get())->Find(*text) >= 0);
+    return Boolean((static_cast<const TextTable*>(arguments.compiled.get())->Find(*text) >= 0) == Expected);
 }
 
 Native SpecializeIn(Arguments& arguments)
@@ -215,6 +224,31 @@ Native SpecializeIn(Arguments& arguments)
 }
 
 } // namespace
+
+Native OppositeSearch(Native native)
+{
+    constexpr std::array<std::pair<Native, Native>, 3> Opposites{{
+        {InTexts<true>, InTexts<false>},
+        {InVariable<0, true>, InVariable<0, false>},
+        {InVariable<1, true>, InVariable<1, false>},
+    }};
+    for (const auto& [searches, opposite] : Opposites) {
+        if (native == searches)
+            return opposite;
+        if (native == opposite)
+            return searches;
+    }
+    return nullptr;
+}
+
+std::optional<bool> TextSearchAnswer(Native native)
+{
+    if (native == InTexts<true>)
+        return true;
+    if (native == InTexts<false>)
+        return false;
+    return std::nullopt;
+}
 
 void AddListOperators(IManageOperators& table)
 {

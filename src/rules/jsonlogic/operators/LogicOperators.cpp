@@ -4,6 +4,10 @@
 #include "rules/jsonlogic/TextTable.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace JsonLogic::ObjectExtensions;
 
@@ -71,6 +75,40 @@ const Value& Truthiness(const Arguments& arguments, const Value& data, Value& sl
     return Boolean(Truthy(Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation)) == Expected);
 }
 
+/// The native of a comparison or a search that answers the opposite of `native` for the same arguments; null when
+/// `native` answers anything but a boolean of its own.
+Native Opposite(Native native)
+{
+    constexpr std::array<std::pair<Native, Native>, 4> Opposites{{
+        {VariableEquality<EqualTo, true, 0>, VariableEquality<EqualTo, false, 0>},
+        {VariableEquality<EqualTo, true, 1>, VariableEquality<EqualTo, false, 1>},
+        {VariableEquality<StrictEqualTo, true, 0>, VariableEquality<StrictEqualTo, false, 0>},
+        {VariableEquality<StrictEqualTo, true, 1>, VariableEquality<StrictEqualTo, false, 1>},
+    }};
+    for (const auto& [compares, opposite] : Opposites) {
+        if (native == compares)
+            return opposite;
+        if (native == opposite)
+            return compares;
+    }
+    return OppositeSearch(native);
+}
+
+/// "!" or "!!" of a comparison or a search of a variable, which answers a boolean: the comparison or the search itself,
+/// answering the opposite for "!", so that the two take one step.
+template <bool Expected>
+Native SpecializeTruthiness(Arguments& arguments)
+{
+    if (arguments.size() != 1)
+        return nullptr;
+    const Native opposite = Opposite(arguments.front().GetNative());
+    if (!opposite)
+        return nullptr;
+    const Native answer = Expected ? Opposite(opposite) : opposite;
+    arguments = arguments.front().TakeChildren();
+    return answer;
+}
+
 /// The first value whose truthiness is `Decisive`, else the last.
 template <bool Decisive>
 const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
@@ -82,6 +120,97 @@ const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& 
         if (argument == last || Truthy(value) == Decisive)
             return value;
     }
+}
+
+/// A condition of "and" or "or" that is tested in place, without a call, when its variable is a text: a variable
+/// compared with a constant text, or sought in a constant list of texts.
+struct TextTest {
+    std::size_t argument;
+    const Path* variable;
+    /// The text compared with, for a comparison.
+    QString text;
+    /// The texts sought among, for a search.
+    const TextTable* texts;
+    /// The answer when the text is the same, or is found.
+    bool expected;
+};
+
+/// Whether the condition holds: in place for a text, else as its own native answers.
+Q_ALWAYS_INLINE bool Holds(const TextTest& test, const Arguments& arguments, const Value& data, Evaluation& evaluation)
+{
+    if (const QString* text = ReadVariable(*test.variable, data).IfText()) {
+        if (!test.texts)
+            return SameText(*text, test.text) == test.expected;
+        evaluation.Spend(1);
+        return (test.texts->Find(*text) >= 0) == test.expected;
+    }
+    const Rule& condition = arguments.data()[test.argument];
+    Value slot;
+    return *condition.GetNative()(condition.Children(), data, slot, evaluation).IfBoolean();
+}
+
+/// "and" or "or" of conditions that each test a variable against texts, and answer a boolean.
+template <bool Decisive>
+const Value& ShortCircuitOfTests(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
+{
+    const auto& tests = *static_cast<const std::vector<TextTest>*>(arguments.compiled.get());
+    bool holds = !Decisive;
+    for (const TextTest& test : tests) {
+        holds = Holds(test, arguments, data, evaluation);
+        if (holds == Decisive)
+            break;
+    }
+    return Boolean(holds);
+}
+
+/// The test of a condition, when it is one that `ShortCircuitOfTests` can make in place.
+std::optional<TextTest> TextTestOf(const Rule& condition, std::size_t argument)
+{
+    const Native native = condition.GetNative();
+    const Rule* sides = condition.Children().data();
+    if (const std::optional<bool> expected = TextSearchAnswer(native)) {
+        return TextTest{argument,
+                        sides[0].VariablePath(),
+                        {},
+                        static_cast<const TextTable*>(condition.Children().compiled.get()),
+                        *expected};
+    }
+    constexpr std::array<std::pair<Native, bool>, 8> Comparisons{{
+        {VariableEquality<EqualTo, true, 0>, true},
+        {VariableEquality<EqualTo, true, 1>, true},
+        {VariableEquality<EqualTo, false, 0>, false},
+        {VariableEquality<EqualTo, false, 1>, false},
+        {VariableEquality<StrictEqualTo, true, 0>, true},
+        {VariableEquality<StrictEqualTo, true, 1>, true},
+        {VariableEquality<StrictEqualTo, false, 0>, false},
+        {VariableEquality<StrictEqualTo, false, 1>, false},
+    }};
+    for (const auto& [compares, expected] : Comparisons) {
+        if (native != compares)
+            continue;
+        const bool variableFirst = sides[0].VariablePath() != nullptr;
+        const QString* text = sides[variableFirst ? 1 : 0].Constant()->IfText();
+        if (!text)
+            return std::nullopt;
+        return TextTest{argument, sides[variableFirst ? 0 : 1].VariablePath(), *text, nullptr, expected};
+    }
+    return std::nullopt;
+}
+
+template <bool Decisive>
+Native SpecializeShortCircuit(Arguments& arguments)
+{
+    std::vector<TextTest> tests;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        std::optional<TextTest> test = TextTestOf(arguments[index], index);
+        if (!test)
+            return nullptr;
+        tests.push_back(std::move(*test));
+    }
+    if (tests.empty())
+        return nullptr;
+    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(tests));
+    return ShortCircuitOfTests<Decisive>;
 }
 
 const Value& If(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
@@ -182,11 +311,14 @@ void AddLogicOperators(IManageOperators& table)
     table.AddOperator(u"==="_s, EqualityOperation<StrictEqualTo, true>());
     table.AddOperator(u"!="_s, EqualityOperation<EqualTo, false>());
     table.AddOperator(u"!=="_s, EqualityOperation<StrictEqualTo, false>());
-    table.AddOperator(u"and"_s, NativeOperation{ShortCircuit<false>});
-    table.AddOperator(u"or"_s, NativeOperation{ShortCircuit<true>});
-    table.AddOperator(u"!!"_s, NativeOperation{Truthiness<true>});
-    table.AddOperator(u"!"_s, NativeOperation{Truthiness<false>});
-    table.AddOperator(u"not"_s, NativeOperation{Truthiness<false>});
+    table.AddOperator(u"and"_s,
+                      NativeOperation{.native = ShortCircuit<false>, .specialize = SpecializeShortCircuit<false>});
+    table.AddOperator(u"or"_s,
+                      NativeOperation{.native = ShortCircuit<true>, .specialize = SpecializeShortCircuit<true>});
+    table.AddOperator(u"!!"_s, NativeOperation{.native = Truthiness<true>, .specialize = SpecializeTruthiness<true>});
+    table.AddOperator(u"!"_s, NativeOperation{.native = Truthiness<false>, .specialize = SpecializeTruthiness<false>});
+    table.AddOperator(u"not"_s,
+                      NativeOperation{.native = Truthiness<false>, .specialize = SpecializeTruthiness<false>});
     table.AddOperator(u"if"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
     table.AddOperator(u"?:"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
 }

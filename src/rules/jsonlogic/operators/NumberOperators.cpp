@@ -66,6 +66,35 @@ const Value& ReduceDoubleArgs(const Arguments& arguments, const Value& data, Val
     return slot;
 }
 
+/// The same for two arguments that are each a variable or a constant, which are read in place, without a slot.
+template <double DefaultValue, class Reducer>
+const Value& ReduceTwoInPlace(const Arguments& arguments, const Value& data, Value& slot, Evaluation&)
+{
+    const auto number = [&data](const Rule& argument) {
+        const Path* variable = argument.VariablePath();
+        const Value& value = variable ? ReadVariable(*variable, data) : *argument.Constant();
+        return value.IsNull() ? DefaultValue : ToNumber(value);
+    };
+    const double left = number(arguments.data()[0]);
+    slot = Reducer()(left, number(arguments.data()[1]));
+    return slot;
+}
+
+template <double DefaultValue, class Reducer>
+Native SpecializeReduce(Arguments& arguments)
+{
+    const auto readInPlace = [](const Rule& argument) { return argument.VariablePath() || argument.Constant(); };
+    if (arguments.size() != 2 || !std::ranges::all_of(arguments, readInPlace))
+        return nullptr;
+    return ReduceTwoInPlace<DefaultValue, Reducer>;
+}
+
+template <double DefaultValue, class Reducer>
+NativeOperation ReduceOperation()
+{
+    return {.native = ReduceDoubleArgs<DefaultValue, Reducer>, .specialize = SpecializeReduce<DefaultValue, Reducer>};
+}
+
 struct Remainder {
     double operator()(double left, double right) const { return std::fmod(left, right); }
 };
@@ -107,10 +136,10 @@ const Value& Within(const Arguments& arguments, const Value& data, Value& slot, 
 void AddNumberOperators(IManageOperators& table)
 {
     table.AddOperator(u"+"_s, NativeOperation{Add});
-    table.AddOperator(u"-"_s, NativeOperation{ReduceDoubleArgs<0.0, std::minus<>>});
-    table.AddOperator(u"/"_s, NativeOperation{ReduceDoubleArgs<1.0, std::divides<>>});
-    table.AddOperator(u"*"_s, NativeOperation{ReduceDoubleArgs<1.0, std::multiplies<>>});
-    table.AddOperator(u"%"_s, NativeOperation{ReduceDoubleArgs<1.0, Remainder>});
+    table.AddOperator(u"-"_s, ReduceOperation<0.0, std::minus<>>());
+    table.AddOperator(u"/"_s, ReduceOperation<1.0, std::divides<>>());
+    table.AddOperator(u"*"_s, ReduceOperation<1.0, std::multiplies<>>());
+    table.AddOperator(u"%"_s, ReduceOperation<1.0, Remainder>());
     table.AddOperator(u"max"_s, NativeOperation{Extreme<std::greater<>>});
     table.AddOperator(u"min"_s, NativeOperation{Extreme<std::less<>>});
     table.AddOperator(u"<"_s, NativeOperation{DoubleArgsSatisfy<std::less<>>});

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "rules/jsonlogic/IManageOperators.h"
+#include "rules/jsonlogic/Rule.h"
+
+#include <optional>
 
 namespace JsonLogic {
 
@@ -12,6 +15,12 @@ void AddNumberOperators(IManageOperators& table);
 void AddDataOperators(IManageOperators& table);
 /// "map", "filter", "reduce", "all", "none", "some", "merge" and "in".
 void AddListOperators(IManageOperators& table);
+/// The native of "in" that answers the opposite of `native` for the same arguments; null when `native` is none of
+/// those of "in" that answer a boolean of their own.
+Native OppositeSearch(Native native);
+/// For the native of "in" that seeks a variable in a constant list of texts, which it holds by hash in its
+/// arguments' `compiled`, whether it answers true when it finds the text; else nothing.
+std::optional<bool> TextSearchAnswer(Native native);
 /// "cat" and "substr".
 void AddTextOperators(IManageOperators& table);
 

@@ -2,12 +2,16 @@
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace JsonLogic {
 namespace {
 
-const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+/// Joins the parts as they come, for more of them than `Cat` gathers.
+const Value& CatAsTheyCome(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     QString joined;
     for (const Rule& argument : arguments) {
@@ -19,6 +23,36 @@ const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Eva
             joined += TextForm(part);
     }
     evaluation.Spend(static_cast<std::size_t>(joined.size()));
+    slot = std::move(joined);
+    return slot;
+}
+
+/// The parts of a short join are gathered first, so that the text is made once, at its full length.
+const Value& Cat(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    constexpr std::size_t Gathered = 4;
+    if (arguments.size() > Gathered)
+        return CatAsTheyCome(arguments, data, slot, evaluation);
+    std::array<Value, Gathered> partSlots;
+    std::array<QString, Gathered> forms;
+    std::array<const QString*, Gathered> parts{};
+    qsizetype size = 0;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const Value& part = Evaluate(arguments.data()[index], data, partSlots[index], evaluation);
+        const QString* text = part.IfText();
+        if (!text) {
+            forms[index] = TextForm(part);
+            text = &forms[index];
+        }
+        parts[index] = text;
+        size += text->size();
+    }
+    evaluation.Spend(static_cast<std::size_t>(size));
+
+    QString joined(size, Qt::Uninitialized);
+    QChar* end = joined.data();
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+        end = std::copy_n(parts[index]->constData(), parts[index]->size(), end);
     slot = std::move(joined);
     return slot;
 }
