@@ -52,6 +52,9 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     const QNetworkRequest request = RequestFor(m_url, m_message);
     m_reply =
         m_message.method == HttpMessage::Method::Post ? network.post(request, m_message.body) : network.get(request);
+    // The network thread stops reading once the reply holds one byte more than it may, rather than taking in a long
+    // answer for as long as this thread takes to see it and cut it off.
+    m_reply->setReadBufferSize(m_message.maximumBytes + 1);
 
     // The reply's connections keep the transfer alive for as long as it is under way.
     const auto self = shared_from_this();
