@@ -64,26 +64,33 @@ QString ProductFiles::FetchProductTimestamp(const QString& productId, const QStr
     return Preferences::Instance().GetString(TimestampKey(productId, country), u"0"_s);
 }
 
-Data::ProductPtr ProductFiles::LoadBuiltInProduct(const QString& id)
+Routine ProductFiles::FetchBuiltInProduct(QString id, Data::ProductPtr& product)
 {
     using Headers = std::vector<Data::ProductHeader>;
-    const QByteArray list = LoadContentText(DataPaths::ProductHeadersFile);
+    product = nullptr;
+    QByteArray list;
+    co_await FetchContentText(DataPaths::ProductHeadersFile, list);
     if (list.isEmpty())
-        return nullptr;
+        co_return;
 
-    for (const auto& header : JsonHelper::TryRead<Headers>(list, DataPaths::ProductHeadersFile).value_or(Headers())) {
-        const QByteArray document = header.id == id ? LoadContentText(header.url) : QByteArray();
+    const Headers headers = JsonHelper::TryRead<Headers>(list, DataPaths::ProductHeadersFile).value_or(Headers());
+    for (const Data::ProductHeader& header : headers) {
+        if (header.id != id)
+            continue;
+        QByteArray document;
+        co_await FetchContentText(header.url, document);
         if (document.isEmpty())
             continue;
         try {
-            Data::ProductPtr product = Data::Product::FromJson(document);
-            product->PopulateDictionariesNow();
-            return product;
+            Data::ProductPtr parsed = Data::Product::FromJson(document);
+            parsed->PopulateDictionariesNow();
+            product = std::move(parsed);
         } catch (const Json::ParseError&) {
             Log::Error(u"Issue with json "_s + header.url);
         }
+        if (product)
+            co_return;
     }
-    return nullptr;
 }
 
 } // namespace Helvard::Controllers

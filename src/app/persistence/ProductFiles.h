@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "platform/core/Routine.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,9 +23,9 @@ public:
     /// "0", which asks for the whole document, when none is stored or the document is no longer on the device.
     static QString FetchProductTimestamp(const QString& productId, const QString& productUrl, const QString& country);
 
-    /// A product of the list that comes with the content, with its tables populated; null when there is none.
-    /// Blocks while that content downloads.
-    static Data::ProductPtr LoadBuiltInProduct(const QString& id);
+    /// A product of the list that comes with the content, with its tables populated; null when there is none. Waits
+    /// for the packages of the list and of the product's document where these have yet to come.
+    static Routine FetchBuiltInProduct(QString id, Data::ProductPtr& product);
 };
 
 } // namespace Helvard::Controllers

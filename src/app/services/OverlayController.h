@@ -39,4 +39,16 @@ private:
 
 using OverlayType = OverlayController::OverlayType;
 
+/// Shows the loading overlay for as long as it lives, also when the routine that holds it is stopped.
+class LoadingOverlay {
+public:
+    LoadingOverlay() { OverlayController::Instance().ToggleOverlay(OverlayType::GenericLoading, true); }
+    ~LoadingOverlay()
+    {
+        if (OverlayController* overlays = OverlayController::Find())
+            overlays->ToggleOverlay(OverlayType::GenericLoading, false);
+    }
+    Q_DISABLE_COPY_MOVE(LoadingOverlay)
+};
+
 } // namespace Helvard::Controllers

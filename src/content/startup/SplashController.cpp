@@ -11,6 +11,8 @@
 #include "data/store/DataStore.h"
 #include "network/tree/DirectoryTree.h"
 #include "platform/core/Settings.h"
+#include "platform/packages/ContentKeys.h"
+#include "platform/packages/ContentStore.h"
 #include "platform/ui/Screen.h"
 #include "rules/RulesController.h"
 #include "scene/assets/AssetManager.h"
@@ -109,9 +111,12 @@ Routine SplashController::RefreshReferenceData()
 
 Routine SplashController::LoadSavedCountry()
 {
-    // Nothing is taken from the built-in list; reading it shows a build that lacks it.
-    Assets::AssetManager::LoadText(m_settings.usePrunedProductList ? u"products-minimal.json"_s
-                                                                   : SaveController::ProductHeadersFile);
+    // Nothing is taken from the built-in list; reading it shows a build that lacks it. One that the content host
+    // lists and has not sent yet is not lacking.
+    const QString builtInList =
+        m_settings.usePrunedProductList ? u"products-minimal.json"_s : SaveController::ProductHeadersFile;
+    if (Packages::ContentStore::Instance().IsAtHand(Packages::KeyPrefix + builtInList))
+        Assets::AssetManager::LoadText(builtInList);
 
     DataStore& store = DataStore::Instance();
     if (const auto country = store.SelectedCountry()) {

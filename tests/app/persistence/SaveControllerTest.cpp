@@ -2,6 +2,7 @@
 #include "data/materials/Texture.h"
 #include "data/reference/LanguageInfo.h"
 #include "platform/packages/ContentStore.h"
+#include "support/TestBackend.h"
 
 namespace Helvard::Controllers {
 namespace {
@@ -9,7 +10,17 @@ namespace {
 using namespace Data;
 using namespace Testing;
 using testing::ElementsAre;
-using SaveControllerTest = PersistenceFixture;
+class SaveControllerTest : public PersistenceFixture {
+protected:
+    /// `owner` runs the wait.
+    ProductPtr BuiltInProduct(const QObject& owner, const QString& id)
+    {
+        ProductPtr product;
+        const RoutineHandle fetching = StartRoutine(&owner, SaveController::FetchBuiltInProduct(id, product));
+        EXPECT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 30));
+        return product;
+    }
+};
 
 TEST_F(SaveControllerTest, ASavedReferenceFileWinsUnlessItDoesNotParse)
 {
@@ -113,10 +124,25 @@ TEST_F(SaveControllerTest, TheBuiltInProductIsTheFirstOfItsIdThatCanBeRead)
     Files::Write(content + u"other.json"_s, R"({"id": "other"})");
     Files::Write(content + u"cut.json"_s, R"({"id": )");
     Files::Write(content + u"a.json"_s, R"({"id": "a", "finishes": [{"id": "f"}]})");
-    const Packages::ContentStore contentStore(platform.folders.Cache(), builtIn);
+    Packages::ContentStore contentStore(platform.folders.Cache(), builtIn);
 
-    EXPECT_TRUE(Require(SaveController::LoadBuiltInProduct(u"a"_s), "product").FindFinish(u"f"_s));
-    EXPECT_FALSE(SaveController::LoadBuiltInProduct(u"unlisted"_s));
+    EXPECT_TRUE(Require(BuiltInProduct(contentStore, u"a"_s), "product").FindFinish(u"f"_s));
+    EXPECT_FALSE(BuiltInProduct(contentStore, u"unlisted"_s));
+}
+
+TEST_F(SaveControllerTest, TheBuiltInProductWaitsForItsPackagesThatAreStillToCome)
+{
+    using namespace std::chrono_literals;
+    TestBackend backend;
+    backend.PutContent({{u"products.json"_s, R"([{"id": "a", "url": "/a.json"}])"},
+                        {u"a.json"_s, R"({"id": "a", "finishes": [{"id": "f"}]})"}});
+    backend.Inject(u".zip"_s, Fault::Delay(2s));
+    Packages::ContentStore contentStore(platform.folders.Cache(), platform.temporary.filePath(u"built-in"_s));
+    contentStore.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
+
+    const ProductPtr product = BuiltInProduct(contentStore, u"a"_s);
+    EXPECT_TRUE(product && product->FindFinish(u"f"_s));
+    EXPECT_THAT(platform.log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(SaveControllerTest, TheSettingsComeBackFromThePreferences)

@@ -3,6 +3,7 @@
 #include "app/AppController.h"
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
+#include "app/services/OverlayController.h"
 #include "app/states/State.h"
 #include "data/catalogue/Product.h"
 #include "data/design/Design.h"
@@ -19,15 +20,20 @@ namespace {
 using Controllers::SaveController;
 
 /// The loaded product of that id, else the built-in one, else a loaded one whose id contains it; else null.
-Data::ProductPtr ClosestProduct(const Data::IDataContext& dataContext, const QString& productId)
+Routine FindClosestProduct(const Data::IDataContext& dataContext, QString productId, Data::ProductPtr& product)
 {
-    if (Data::ProductPtr loaded = dataContext.FindProduct(productId))
-        return loaded;
-    if (Data::ProductPtr builtIn = SaveController::LoadBuiltInProduct(productId))
-        return builtIn;
+    product = dataContext.FindProduct(productId);
+    if (product)
+        co_return;
+    {
+        const Controllers::LoadingOverlay loading;
+        co_await SaveController::FetchBuiltInProduct(productId, product);
+    }
+    if (product)
+        co_return;
     const auto& products = dataContext.Products();
-    const auto alike = std::ranges::find_if(products, [&](auto& product) { return product->id.contains(productId); });
-    return alike != products.end() ? *alike : nullptr;
+    const auto alike = std::ranges::find_if(products, [&](auto& loaded) { return loaded->id.contains(productId); });
+    product = alike != products.end() ? *alike : nullptr;
 }
 
 } // namespace
@@ -60,15 +66,28 @@ SavedCollectionContainer& CollectionView::CollectionOf(const QString& customer)
     return *m_collections.emplace_back(collection);
 }
 
+void CollectionView::Disable()
+{
+    m_opening.Stop();
+    ViewBehaviour::Disable();
+}
+
 void CollectionView::SelectDesign(const Data::Design& design)
 {
-    const Data::DesignPtr opened = design.Clone();
+    m_opening.Stop();
+    m_opening = StartRoutine(Open(design.Clone()));
+}
+
+Routine CollectionView::Open(Data::DesignPtr opened)
+{
     opened->unsaved = false;
     // The file does not hold this mark, and without it the rules would move the handrail and the COP.
     opened->isCustomDesign = true;
-    m_dataContext->SetCurrentDesign(opened);
+    Data::ProductPtr product;
+    co_await FindClosestProduct(*m_dataContext, opened->Product(), product);
 
-    if (Data::ProductPtr product = ClosestProduct(*m_dataContext, opened->Product()))
+    m_dataContext->SetCurrentDesign(opened);
+    if (product)
         m_dataContext->SetSelectedProduct(std::move(product));
     else
         Log::Error(u"Could not find product from built-in or any other"_s);

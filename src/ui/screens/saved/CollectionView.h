@@ -28,11 +28,14 @@ public:
     using ViewBehaviour::ViewBehaviour;
 
     void Enable(Data::IDataContext& dataContext) override;
+    /// Also gives up opening a design whose product is still to come.
+    void Disable() override;
     /// Never leads back into the save form, nor to the page of a design that has been deleted: these go home,
     /// as the top bar's arrow does.
     void BackButtonPressed() override;
 
-    /// Opens the page of a twin of the design, so that the listed one only ever shows what is on disk.
+    /// Opens the page of a twin of the design, so that the listed one only ever shows what is on disk. A product that
+    /// is not loaded is read from the content, which may have to come first.
     void SelectDesign(const Data::Design& design);
 
 signals:
@@ -42,6 +45,7 @@ private:
     bool IsEmpty() const { return m_collections.empty(); }
     SavedCollectionContainer& CollectionOf(const QString& customer);
     bool CurrentDesignIsDeleted() const;
+    Routine Open(Data::DesignPtr opened);
 
     QQuickItem* m_collectionsContainer = nullptr;
     QQmlComponent* m_collectionContainerTemplate = nullptr;
@@ -49,6 +53,7 @@ private:
     QString m_infoText;
     std::vector<SavedCollectionContainer*> m_collections;
     Data::IDataContext* m_dataContext = nullptr;
+    RoutineHandle m_opening;
 };
 
 } // namespace Helvard::UI
