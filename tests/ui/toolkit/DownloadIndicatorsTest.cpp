@@ -22,6 +22,8 @@ using Mode = BaseDownloadIndicator::MessageMode;
 using Testing::Fault;
 using testing::IsEmpty;
 
+const QString ConnectionTip = u"Check your connection. The download continues as soon as it is back."_s;
+
 /// Bytes that packing does not make smaller.
 QByteArray Noise(int size)
 {
@@ -132,10 +134,27 @@ TEST_F(DownloadIndicators, TheTransitionOverlayOffersAWayBackOnlyWhileItWaitsFor
     ui.WaitFor(u"errorTip"_s);
     time.Advance(1);
     EXPECT_FALSE(ui.Shows(u"loadingTip"_s));
+    EXPECT_TRUE(ui.Shows(ConnectionTip));
 
     ui.Tap(u"overlayBackButton"_s);
     ui.Settle();
     EXPECT_FALSE(overlays.IsShown(OverlayType::DesignViewTransition));
+}
+
+TEST_F(DownloadIndicators, TheTransitionOverlaySaysWhenAllThatIsLeftCameWrong)
+{
+    PutContent({{u"a/file"_s, Noise(1'900'000)}, {u"b/file"_s, Noise(1'900'000)}});
+    Inject(u"b.zip"_s, Fault::Corrupt());
+    downloads.Initialize();
+    downloads.StartAssetUpdate(QStringList{u"a/file"_s, u"b/file"_s});
+    ui.WaitUntil(
+        "a, with b held back", [&] { return downloads.DownloadSizeCompleted() > 1.8f && downloads.WaitsToRetry(); },
+        20);
+
+    overlays.ToggleOverlay(OverlayType::DesignViewTransition, true);
+    ui.WaitFor(u"errorTip"_s);
+    EXPECT_TRUE(ui.Shows(u"Some content did not arrive as it should. It is downloaded again in a while."_s));
+    EXPECT_FALSE(ui.Shows(ConnectionTip));
 }
 
 } // namespace

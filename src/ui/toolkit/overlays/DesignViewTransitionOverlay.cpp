@@ -4,6 +4,7 @@
 #include "content/downloads/AssetDownloadManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Helvard::UI {
 
@@ -32,6 +33,14 @@ void DesignViewTransitionOverlay::SetMode(MessageMode mode)
     m_errorTip->setVisible(mode == MessageMode::Error);
     m_loadingTip->setVisible(mode == MessageMode::Downloading);
     m_backButton->setVisible(mode != MessageMode::Hidden);
+    RefreshErrorTip();
+}
+
+void DesignViewTransitionOverlay::RefreshErrorTip()
+{
+    const bool waitsToRetry = AssetDownloadManager::Instance().WaitsToRetry();
+    if (std::exchange(m_waitsToRetry, waitsToRetry) != waitsToRetry)
+        emit waitsToRetryChanged();
 }
 
 void DesignViewTransitionOverlay::OnShow()
@@ -74,6 +83,8 @@ Routine DesignViewTransitionOverlay::RefreshText()
         // Downloads that have come under way, or back, since the overlay opened are no longer an error.
         if (downloads.DownloadSizeLeft() > 0 && downloads.AverageSpeed() > 0 && downloads.ConnectionAvailableToCDN())
             SetMode(MessageMode::Downloading);
+        // A connection that is back may leave only what came wrong.
+        RefreshErrorTip();
         co_await Seconds(0.5);
     }
 }

@@ -16,11 +16,17 @@ class DesignViewTransitionOverlay : public BaseOverlay {
     Q_PROPERTY(Helvard::UI::DownloadIndicatorTextDescription* loadingText MEMBER m_loadingText)
     Q_PROPERTY(QQuickItem* errorTip MEMBER m_errorTip)
     Q_PROPERTY(QQuickItem* loadingTip MEMBER m_loadingTip)
+    /// The error is content that came as something else, rather than the connection.
+    Q_PROPERTY(bool waitsToRetry READ WaitsToRetry NOTIFY waitsToRetryChanged)
 
 public:
     using MessageMode = BaseDownloadIndicator::MessageMode;
 
     void SetMode(MessageMode mode);
+    bool WaitsToRetry() const { return m_waitsToRetry; }
+
+signals:
+    void waitsToRetryChanged();
 
 protected:
     void OnCreate() override;
@@ -31,12 +37,14 @@ protected:
 private:
     Routine RefreshBar();
     Routine RefreshText();
+    void RefreshErrorTip();
 
     QQuickItem* m_backButton = nullptr;
     DownloadIndicatorScaleTransform* m_loadingBar = nullptr;
     DownloadIndicatorTextDescription* m_loadingText = nullptr;
     QQuickItem* m_errorTip = nullptr;
     QQuickItem* m_loadingTip = nullptr;
+    bool m_waitsToRetry = false;
 };
 
 } // namespace Helvard::UI

@@ -67,7 +67,7 @@ DesignViewTransitionOverlayBase {
 
             color: Theme.error
             objectName: "errorTip"
-            text: qsTrId("ui-toolkit-download-error-tip")
+            text: overlay.waitsToRetry ? qsTrId("ui-toolkit-download-retry-tip") : qsTrId("ui-toolkit-download-error-tip")
         }
     }
     ZelvorTextButton {
