@@ -78,6 +78,8 @@ SceneManager::SceneManager() : m_parts(std::make_unique<Parts>())
 
 SceneManager::~SceneManager()
 {
+    // A rebuild that is under way puts the car's parts back as it ends, so it ends while they are there.
+    StopRoutines(this);
     if (CameraController* camera = CameraController::Find())
         camera->SetBoundsSource({});
 }
@@ -111,9 +113,25 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
     // Shared, because the loads may outlast this routine.
     const auto modelsReady = std::make_shared<bool>(false);
     AssetManager::Instance().LoadModelsAsync(blueprint->modelDefinitions, [modelsReady] { *modelsReady = true; });
+    // A rebuild that is over frames already can spread the making of the objects too; one that can end within this
+    // call ends within it.
+    const bool overFrames = collectGarbage || !*modelsReady;
     co_await Until([&] { return *modelsReady; });
 
-    const bool assembled = Assemble(*blueprint);
+    bool assembled = false;
+    if (overFrames) {
+        SceneAssembler assembler(m_parts->visuals, m_parts->materials);
+        const std::uint64_t clears = m_parts->visuals.Clears();
+        try {
+            co_await assembler.Create3DVisualizationOverFrames(blueprint, AssemblySliceSeconds);
+            // A release on the way, as the 3D view is left, leaves nothing to show.
+            assembled = m_parts->visuals.Clears() == clears;
+        } catch (const std::exception& error) {
+            ReportAssemblyFailure(error);
+        }
+    } else {
+        assembled = Assemble(*blueprint);
+    }
     CameraController::Instance().ShowShadow(!CurrentVisuals().empty());
     EndRebuild(assembled);
     if (!assembled)
@@ -164,13 +182,18 @@ bool SceneManager::Assemble(const Blueprint& blueprint)
         SceneAssembler(m_parts->visuals, m_parts->materials).Create3DVisualization(blueprint);
         return true;
     } catch (const std::exception& error) {
-        const auto* failure = dynamic_cast<const Failure*>(&error);
-        Log::Error(u"Exception while trying to create 3D visualization: %1\n%2"_s.arg(
-            QString::fromUtf8(error.what()), failure ? failure->Trace().ToString() : QString()));
-        // What stays on screen is the car from before the change, or none.
-        ToastController::Instance().ShowToast(MessageId::GenericError);
+        ReportAssemblyFailure(error);
         return false;
     }
+}
+
+void SceneManager::ReportAssemblyFailure(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    Log::Error(u"Exception while trying to create 3D visualization: %1\n%2"_s.arg(
+        QString::fromUtf8(error.what()), failure ? failure->Trace().ToString() : QString()));
+    // What stays on screen is the car from before the change, or none.
+    ToastController::Instance().ShowToast(MessageId::GenericError);
 }
 
 // Also after a failure: whatever covers the screen while the car is built must not stay there.

@@ -34,8 +34,13 @@ public:
     SceneManager();
     ~SceneManager() override;
 
+    /// The work, in seconds, that a rebuild spread over frames spends on making objects in one frame.
+    static constexpr double AssemblySliceSeconds = 0.008;
+
     /// Stops a running rebuild and starts a new one; a null product or design means the data store's. The design is
     /// first adjusted to the rules, in place. When all models are loaded already, the car is complete on return.
+    /// Otherwise the rebuild waits for them, and then makes the new car's objects over several frames, a slice of
+    /// `AssemblySliceSeconds` a frame, while the car before stays on screen; it shows the new car in one go.
     ///
     /// `collectGarbage` is for entering the 3D view: it releases everything first, validates the design against the
     /// product, resets the camera, and hides the design-transition overlay when the rebuild ends, well or not; after
@@ -96,6 +101,7 @@ private:
     std::shared_ptr<const Blueprint> PrepareBlueprint(bool collectGarbage, Data::ProductPtr product,
                                                       Data::DesignPtr design);
     bool Assemble(const Blueprint& blueprint);
+    void ReportAssemblyFailure(const std::exception& error);
     /// The overlay of a full rebuild goes at once after a failure, and once the car is drawn after an assembly.
     void EndRebuild(bool assembled);
     Routine RevealWhenDrawn();

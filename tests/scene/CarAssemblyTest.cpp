@@ -1,8 +1,12 @@
 #include "SampleCar.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/graphics/Stage.h"
 #include "platform/io/Files.h"
+#include "scene/assembly/CarVisuals.h"
+#include "scene/assembly/SceneAssembler.h"
+#include "scene/blueprint/Blueprint.h"
+#include "scene/materials/MaterialManager.h"
 #include "support/Geometry.h"
-
-#include "platform/io/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -360,6 +364,124 @@ TEST_F(CarAssembly, AnEditCreatesOnlyWhatChangedAndUndoingItCreatesNothing)
     Scene().UpdateState(false);
     EXPECT_EQ(shown(), before);
     EXPECT_FALSE(created.front()->IsVisible());
+}
+
+/// A car of its own beside the scene's, which an assembler builds a frame at a time.
+class CarOverFrames : public CarAssembly {
+protected:
+    /// The blueprint of a sample design, whose models the scene has loaded.
+    std::shared_ptr<const Blueprint> BlueprintOf(const char* designId)
+    {
+        Open(designId);
+        Build();
+        return std::make_shared<const Blueprint>(*Scene().CurrentBlueprint());
+    }
+
+    /// Starts the assembly of the blueprint with one object a frame.
+    RoutineHandle StartAssembly(std::shared_ptr<const Blueprint> blueprint)
+    {
+        return StartRoutine(&owner, assembler.Create3DVisualizationOverFrames(std::move(blueprint), 0));
+    }
+
+    /// The objects that would be drawn, with where they are.
+    std::vector<std::pair<const Object*, Bounds>> Drawn() const
+    {
+        std::vector<std::pair<const Object*, Bounds>> drawn;
+        for (const Object* object : visuals.Shown()) {
+            if (object->SceneNode().IsActiveInHierarchy())
+                drawn.emplace_back(object, object->VisualBounds());
+        }
+        return drawn;
+    }
+
+    /// The objects' nodes in the car's containers that would be drawn, shown or not.
+    std::size_t ActiveNodes() const
+    {
+        std::size_t count = 0;
+        for (const Graphics::NodePtr& container : visuals.MeshRoot().Children()) {
+            for (const Graphics::NodePtr& node : container->Children())
+                count += node->IsActiveInHierarchy() ? 1 : 0;
+        }
+        return count;
+    }
+
+    /// Shows the "works" car, which the tests then replace by "metro", and notes what is drawn of it.
+    void ShowCarBefore()
+    {
+        works = BlueprintOf("works");
+        metro = BlueprintOf("metro");
+        assembler.Create3DVisualization(*works);
+        before = Drawn();
+        activeBefore = ActiveNodes();
+    }
+
+    MaterialManager materials;
+    CarVisuals visuals{Graphics::Stage::Instance().World().Root()};
+    SceneAssembler assembler{visuals, materials};
+    QObject owner;
+    std::shared_ptr<const Blueprint> works;
+    std::shared_ptr<const Blueprint> metro;
+    std::vector<std::pair<const Object*, Bounds>> before;
+    std::size_t activeBefore = 0;
+};
+
+TEST_F(CarOverFrames, TheCarBeforeStaysAsItIsUntilTheNewOneIsWholeAndThenGoesAtOnce)
+{
+    ShowCarBefore();
+
+    const RoutineHandle assembly = StartAssembly(metro);
+    int frames = 0;
+    for (; assembly.IsRunning() && frames < 1000; ++frames) {
+        ASSERT_EQ(Drawn(), before) << "frame " << frames;
+        ASSERT_EQ(ActiveNodes(), activeBefore) << "frame " << frames;
+        studio.Step();
+    }
+    EXPECT_GT(frames, 10);
+
+    // The same objects as the scene's own assembly of that car shows, in the same places.
+    std::vector<Bounds> expected;
+    for (const Object* object : Scene().CurrentVisuals())
+        expected.push_back(object->VisualBounds());
+    std::vector<Bounds> made;
+    for (const auto& [object, bounds] : Drawn())
+        made.push_back(bounds);
+    EXPECT_EQ(made, expected);
+    // And what an assembly within one call makes of it.
+    const auto drawn = Drawn();
+    const std::size_t active = ActiveNodes();
+    assembler.Create3DVisualization(*metro);
+    EXPECT_EQ(Drawn(), drawn);
+    EXPECT_EQ(ActiveNodes(), active);
+}
+
+TEST_F(CarOverFrames, AnAssemblyStoppedOnTheWayLeavesTheCarBeforeAndOneReleasedOnTheWayEnds)
+{
+    ShowCarBefore();
+    const std::vector<Object*> rails = visuals.ShownOfType(Type::BufferRail);
+    ASSERT_THAT(rails, testing::Not(IsEmpty()));
+
+    RoutineHandle assembly = StartAssembly(metro);
+    studio.Step(5);
+    ASSERT_TRUE(assembly.IsRunning());
+    assembly.Stop();
+
+    EXPECT_EQ(Drawn(), before);
+    EXPECT_EQ(ActiveNodes(), activeBefore);
+    // The buffer rails, which an assembly sets aside because it cannot reuse them, are the car's own again.
+    for (Object* rail : rails)
+        EXPECT_EQ(visuals.Find(rail->MeshDefinition()->Hash()), rail);
+
+    assembler.Create3DVisualization(*metro);
+    EXPECT_THAT(visuals.ShownOfType(Type::BufferRail), IsEmpty());
+
+    // Released on the way, as when the 3D view is left, it makes and shows nothing more.
+    assembly = StartAssembly(works);
+    studio.Step(5);
+    visuals.Clear();
+    studio.Step(5);
+    EXPECT_FALSE(assembly.IsRunning());
+    EXPECT_THAT(visuals.Shown(), IsEmpty());
+    EXPECT_EQ(ActiveNodes(), 0);
 }
 
 } // namespace

@@ -188,11 +188,12 @@ TEST_F(CarInTheApp, ALowFrameRateIsReportedOnceForEach3DView)
     const FramerateRecorder recorder;
     QualityController quality;
     quality.SetThrowErrorOnLowFPS(true);
+    const auto warnings = [&] { return log.Messages(LogLevel::Warning).filter(u"Showing fps warning toast"_s).size(); };
     const auto warningsAt = [&](int framesPerSecond) {
         log.Clear();
         FrameLoop::Instance().SetTargetFrameRate(framesPerSecond);
         studio.Step(5 * framesPerSecond);
-        return log.Messages(LogLevel::Warning).filter(u"Showing fps warning toast"_s).size();
+        return warnings();
     };
     Open("metro");
     ASSERT_TRUE(studio.Build());
@@ -202,8 +203,11 @@ TEST_F(CarInTheApp, ALowFrameRateIsReportedOnceForEach3DView)
     EXPECT_TRUE(ToastController::Instance().IsShowing(MessageId::FrameRateWarning));
     ASSERT_TRUE(studio.Build(false));
     EXPECT_EQ(warningsAt(5), 0);
+    // At 5 frames a second, the new view's watch may already warn while the reflection is drawn.
+    log.Clear();
     ASSERT_TRUE(studio.Build(true));
-    EXPECT_EQ(warningsAt(5), 1);
+    studio.Step(25);
+    EXPECT_EQ(warnings(), 1);
 }
 
 TEST_F(CarInTheApp, TheWallsInFrontOfTheCameraHide)

@@ -56,7 +56,9 @@ bool VirtualTime::StepUntil(const std::function<bool()>& condition, double timeo
     for (const double end = m_now + timeoutSeconds; !condition(); Step()) {
         if (m_now >= end)
             return false;
-        WaitForBackgroundWork(FrameSeconds());
+        // Paced, time passes as it does in reality already, and waiting here would only hold the next frame back.
+        if (!m_paced)
+            WaitForBackgroundWork(FrameSeconds());
     }
     return true;
 }

@@ -24,7 +24,7 @@ public:
     /// Runs frames until that much time has passed.
     void Advance(double seconds);
     /// Runs frames until the condition holds; false when that takes longer. While a request or a worker thread is
-    /// under way, time passes no faster than in reality.
+    /// under way, time passes no faster than in reality; paced, it never does, and the frames come when they are due.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds = 120);
 
     /// Off at first.

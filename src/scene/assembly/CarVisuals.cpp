@@ -111,6 +111,7 @@ void CarVisuals::DisposeWearersOf(const QString& photoFile)
 
 void CarVisuals::Clear()
 {
+    ++m_clears;
     m_currentVisuals.clear();
     m_cachedVisuals.clear();
     m_retired.clear();

@@ -51,6 +51,8 @@ public:
     void DisposeWearersOf(const QString& photoFile);
     /// Disposes of every object; the containers stay.
     void Clear();
+    /// How often `Clear` has been called: what was made for an earlier count is gone.
+    std::uint64_t Clears() const { return m_clears; }
 
     /// The objects of the current car, in the order of its definitions.
     const std::vector<Object*>& Shown() const { return m_currentVisuals; }
@@ -68,6 +70,7 @@ private:
     std::unordered_map<std::int32_t, std::unique_ptr<Object>> m_cachedVisuals;
     std::unordered_map<std::int32_t, std::unique_ptr<Object>> m_retired;
     std::vector<Object*> m_currentVisuals;
+    std::uint64_t m_clears = 0;
 };
 
 } // namespace Helvard

@@ -10,6 +10,8 @@
 #include "scene/blueprint/Blueprint.h"
 #include "scene/pieces/RailAdjustment.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 namespace Helvard {
@@ -27,19 +29,105 @@ Graphics::NodePtr CreateNode(const MeshDefinition& mesh, const Data::Design& des
     return assets.GetMeshInstance(mesh);
 }
 
+bool HasModels(const Blueprint& blueprint)
+{
+    if (blueprint.modelDefinitions.empty())
+        Log::Error(u"Creating 3D visualization from a blueprint with no visuals!!!"_s);
+    return !blueprint.modelDefinitions.empty();
+}
+
 } // namespace
+
+/// The objects of the car to come, made while the car that is shown stays as it is. Objects are posed in world axes,
+/// with the front wall at z = 0, so the root stands at the origin while they are made and goes back in between. Unless
+/// the new car is shown, the end of this puts back what the old one needs.
+class SceneAssembler::NextCar {
+public:
+    NextCar(CarVisuals& visuals, const Data::Design& design)
+        : m_visuals(visuals), m_shownAt(visuals.MeshRoot().WorldPosition())
+    {
+        m_visuals.CreateComponentContainers(design);
+        // The length of a buffer rail is in its scale, which its hash does not cover.
+        m_visuals.Retire(DataConstants::ComponentType::BufferRail);
+    }
+    ~NextCar()
+    {
+        if (m_shown)
+            return;
+        m_visuals.RestoreRetired();
+        m_visuals.MeshRoot().SetWorldPosition(m_shownAt);
+    }
+    Q_DISABLE_COPY_MOVE(NextCar)
+
+    /// Runs `create` with the root at the origin; what it throws leaves the car that is shown.
+    template <typename Create>
+    void Make(Create&& create)
+    {
+        m_visuals.MeshRoot().SetWorldPosition({});
+        create();
+        m_visuals.MeshRoot().SetWorldPosition(m_shownAt);
+    }
+
+    /// From here on the new car is shown, with the root at the origin.
+    void BeginShowing()
+    {
+        m_shown = true;
+        m_visuals.MeshRoot().SetWorldPosition({});
+    }
+
+private:
+    CarVisuals& m_visuals;
+    const QVector3D m_shownAt;
+    bool m_shown = false;
+};
 
 void SceneAssembler::Create3DVisualization(const Blueprint& blueprint)
 {
-    if (blueprint.modelDefinitions.empty()) {
-        Log::Error(u"Creating 3D visualization from a blueprint with no visuals!!!"_s);
+    if (!HasModels(blueprint))
         return;
-    }
     const Data::Design& design = *blueprint.design;
-    const float depth = DataConstants::CarShape::GetShape(design.carShape).sceneSize.z();
     const MeshDefinitionSet definitions = CarComposer::Compose(blueprint);
-    CreateAll(definitions, design);
+    NextCar next(m_visuals, design);
+    next.Make([&] {
+        for (const auto& [hash, mesh] : definitions)
+            TryAddMesh(hash, mesh, design);
+    });
+    SwitchTo(next, definitions, design);
+}
 
+Routine SceneAssembler::Create3DVisualizationOverFrames(std::shared_ptr<const Blueprint> blueprint, double sliceSeconds)
+{
+    if (!HasModels(*blueprint))
+        co_return;
+    const Data::Design& design = *blueprint->design;
+    const MeshDefinitionSet definitions = CarComposer::Compose(*blueprint);
+    NextCar next(m_visuals, design);
+    const std::uint64_t clears = m_visuals.Clears();
+    for (auto item = definitions.begin(); item != definitions.end();) {
+        next.Make([&] {
+            QElapsedTimer slice;
+            slice.start();
+            do {
+                TryAddMesh(item->first, item->second, design);
+                ++item;
+            } while (item != definitions.end() && static_cast<double>(slice.nsecsElapsed()) / 1e9 < sliceSeconds);
+        });
+        co_await NextFrame{};
+        if (m_visuals.Clears() != clears)
+            co_return;
+    }
+    // What was disposed of in between, such as the wearers of a photo that changed, is made again.
+    next.Make([&] {
+        for (const auto& [hash, mesh] : definitions)
+            TryAddMesh(hash, mesh, design);
+    });
+    SwitchTo(next, definitions, design);
+}
+
+void SceneAssembler::SwitchTo(NextCar& next, const MeshDefinitionSet& definitions, const Data::Design& design)
+{
+    const float depth = DataConstants::CarShape::GetShape(design.carShape).sceneSize.z();
+    next.BeginShowing();
     m_visuals.ActivateComponentContainers(design);
     m_visuals.HideAll();
     m_visuals.DisposeRetired();
@@ -49,26 +137,6 @@ void SceneAssembler::Create3DVisualization(const Blueprint& blueprint)
 
     m_visuals.MeshRoot().SetWorldPosition({0, 0, -depth / 2});
     Log::Info(u"3D visuals updated"_s);
-}
-
-// The car that is shown stays as it is until every object of the new one exists, so that a failure leaves it.
-void SceneAssembler::CreateAll(const MeshDefinitionSet& definitions, const Data::Design& design)
-{
-    Graphics::Node& root = m_visuals.MeshRoot();
-    const QVector3D shownAt = root.WorldPosition();
-    // Objects are posed in world axes, with the front wall at z = 0.
-    root.SetWorldPosition({});
-    m_visuals.CreateComponentContainers(design);
-    // The length of a buffer rail is in its scale, which its hash does not cover.
-    m_visuals.Retire(DataConstants::ComponentType::BufferRail);
-    try {
-        for (const auto& [hash, mesh] : definitions)
-            TryAddMesh(hash, mesh, design);
-    } catch (...) {
-        m_visuals.RestoreRetired();
-        root.SetWorldPosition(shownAt);
-        throw;
-    }
 }
 
 void SceneAssembler::TryAddMesh(std::int32_t hash, const MeshDefinitionPtr& mesh, const Data::Design& design)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "platform/core/Routine.h"
 #include "scene/assembly/CarComposer.h"
+
+#include <memory>
 
 namespace Helvard {
 
@@ -20,10 +23,17 @@ public:
     /// Throws what `CarComposer` throws, and `VisualizationException` for a mesh that cannot be placed; the car that
     /// was shown then stays.
     void Create3DVisualization(const Blueprint& blueprint);
+    /// The same, spread over frames: it creates the objects of the new car in slices of about `sliceSeconds` of work a
+    /// frame, at least one object a frame, while the car that is shown stays as it is and where it is, and then shows
+    /// the new car in one go. Stopped on the way, it leaves the car that was shown; when the visuals are cleared on
+    /// the way, and the assets with them, it ends without showing anything. The assembler must outlive it.
+    Routine Create3DVisualizationOverFrames(std::shared_ptr<const Blueprint> blueprint, double sliceSeconds);
 
 private:
-    void CreateAll(const MeshDefinitionSet& definitions, const Data::Design& design);
+    class NextCar;
+
     void TryAddMesh(std::int32_t hash, const AssetDefinitions::MeshDefinitionPtr& mesh, const Data::Design& design);
+    void SwitchTo(NextCar& next, const MeshDefinitionSet& definitions, const Data::Design& design);
     void ShowAll(const MeshDefinitionSet& definitions);
     void HangSocketParts();
     void StretchHandrailBodies();
