@@ -95,7 +95,9 @@ TEST_F(StereoJourney, TheUserLooksAroundWalksUpToTheLimitAndReturns)
     const QImage ahead = ui.Screenshot();
     MoveMouse({225, 50});
     EXPECT_LT((Head().WorldRotation().toEulerAngles() - QVector3D(20, 90, 0)).length(), 0.1F);
-    EXPECT_NE(ui.Screenshot(), ahead);
+    // The first look aside may keep the picture for a few frames, while the programs that it needs are tried.
+    ui.WaitUntil(
+        "the picture to turn with the head", [&] { return ui.Screenshot() != ahead; }, 1);
 
     HoldFinger({400, 200}, 15);
     EXPECT_LT(Head().WorldPosition().distanceToPoint(start + QVector3D(0.5F, 0, 0)), 0.01F);

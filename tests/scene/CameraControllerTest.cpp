@@ -85,15 +85,50 @@ TEST_F(CameraControllerTest, TheWindowShowsTheSceneAndDrawsItOnlyWhenItChanges)
     EXPECT_GT(ShownAt({0, 1.8F, 0.7F}).red(), 200) << "a probe must not switch an inactive camera on";
 }
 
-TEST_F(CameraControllerTest, OverlappingProbeRendersEndOnceWithAReflection)
+TEST_F(CameraControllerTest, TheCameraDrawsAgainWhenTheMapsThatItDrewWithoutHaveArrived)
+{
+    time.Advance(2);
+    QImage blue(1024, 1024, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const Graphics::NodePtr left = Graphics::Node::Create({}, &stage.World().Root());
+    left->SetMesh(Graphics::Mesh::Box({{-0.8F, 1.2F, 0.68F}, {0, 2.4F, 0.69F}}));
+    left->SetMaterials({std::make_shared<Graphics::Material>()});
+    for (const Graphics::NodePtr& node : {wall, left}) {
+        Graphics::Material& material = *node->Materials()[0];
+        material.SetColor(Graphics::Property::BaseColor, Qt::white);
+        material.SetTexture(Graphics::Property::BaseMap, Graphics::Texture::FromImage(blue));
+    }
+    const auto blueOnes = [&] {
+        const auto isBlue = [](const QColor& color) {
+            return color.blue() > std::max(color.red(), color.green()) + 80;
+        };
+        return (isBlue(ShownAt({-0.4F, 1.8F, 0.68F})) ? 1 : 0) + (isBlue(ShownAt({0.4F, 1.8F, 0.7F})) ? 1 : 0);
+    };
+
+    renders = 0;
+    time.Step();
+    EXPECT_EQ(renders, 1);
+    EXPECT_EQ(blueOnes(), 1) << "two such maps are too much for one frame";
+    time.Step(3);
+    EXPECT_EQ(renders, 2);
+    EXPECT_EQ(blueOnes(), 2);
+}
+
+TEST_F(CameraControllerTest, OverlappingProbeRendersEndOnceWithAReflectionDrawnAFaceAFrame)
 {
     int finished = 0;
     Connect(&reflections, &ReflectionController::ProbeFinished, &camera, [&] { ++finished; });
     reflections.FlushAndRender();
+    time.Step(2);
     reflections.FlushAndRender();
     EXPECT_TRUE(camera.MainCamera().paused);
 
-    time.Step(3);
+    time.Step(Graphics::Texture::CubeFaces - 1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(reflections.IsRendering());
+    EXPECT_FALSE(stage.World().Globals().FindTexture(Graphics::Global::Reflection)) << "a half-drawn cube is not shown";
+
+    time.Step(1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(camera.MainCamera().paused);
     EXPECT_TRUE(stage.World().Globals().FindTexture(Graphics::Global::Reflection));

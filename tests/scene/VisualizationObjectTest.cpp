@@ -4,6 +4,9 @@
 #include "scene/materials/MaterialManager.h"
 #include "scene/visualization/VisualizationObject.h"
 #include "support/Geometry.h"
+#include "support/TestBackend.h"
+
+#include <QSignalSpy>
 
 namespace Helvard::Visualization {
 namespace {
@@ -108,6 +111,32 @@ TEST_F(VisualizationObjectTest, EqualDefinitionsShareAMaterialUntilAnObjectTakes
     EXPECT_FALSE(shared->FindFloat(Property::BaseContrast));
     materials.CleanUp();
     EXPECT_NE(materials.GetMaterial(oak, "test"), shared);
+}
+
+TEST_F(VisualizationObjectTest, AnObjectsOwnMaterialTakesUpAMapThatArrivesLater)
+{
+    TestBackend backend;
+    backend.PutContent({{u"maps/light.png"_s, Png(Qt::red)}});
+    content.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
+    ASSERT_TRUE(time.StepUntil([&] { return !content.IsUpdatingCatalogue(); }));
+    backend.Inject(u".zip"_s, Fault::Trickle());
+
+    const MaterialDefinitionPtr lit = Finish(1);
+    lit->lightMap = Map("maps/light.png");
+    const MeshDefinitionPtr definition = Definition("Wall");
+    definition->materialDefinitions = {lit};
+    const auto wall = Place(definition);
+    const Graphics::MaterialPtr own = wall->MainMaterial();
+    own->SetFloat(Property::BaseContrast, 0.5F);
+    EXPECT_EQ(own->FindTexture(Property::LightMap), nullptr);
+
+    const QSignalSpy arrived(&assets, &Assets::AssetManager::TextureArrived);
+    backend.ClearFaults();
+    ASSERT_TRUE(time.StepUntil([&] { return !arrived.isEmpty(); }, 30));
+    EXPECT_TRUE(materials.RefreshTexture(u"maps/light.png"_s));
+    ASSERT_NE(own->FindTexture(Property::LightMap), nullptr);
+    EXPECT_EQ(own->FindTexture(Property::LightMap)->Image().pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(own->FindFloat(Property::BaseContrast), 0.5F) << "What the object changed stays";
 }
 
 TEST_F(VisualizationObjectTest, OnlyPosesThatNoTransformationGaveAreTurnedHalfWayRound)

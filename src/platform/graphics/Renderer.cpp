@@ -4,6 +4,8 @@
 #include "platform/graphics/render/GpuDevice.h"
 #include "platform/graphics/render/ScenePass.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -45,13 +47,24 @@ void Renderer::Render(const Scene& scene, const Camera& camera, const TexturePtr
     const GpuTexture& surface = ActivateTarget(*m_device, target);
     const DrawList items = CollectDrawItems(scene, camera.layers | camera.mirrorLayers);
     const QRect area = AreaOf(camera, target->Size());
+    const View view = View::Of(camera, target->Size());
+    const auto draw = [&](ScenePass& pass) {
+        pass.Clear(camera.clearColor);
+        if (camera.background)
+            pass.DrawBackground(camera.background);
+        pass.Draw(view, camera.mirrorLayers);
+    };
+    const bool tried = TryPrograms(items, scene.Globals(), target->Samples(), draw);
 
+    // A target that has never been drawn on shows at least the camera's colour.
+    if (!tried && surface.HasBeenDrawnOn())
+        return;
     surface.BeginDrawing();
     ScenePass pass(*m_device, items, scene.Globals(), area);
-    pass.Clear(camera.clearColor);
-    if (camera.background)
-        pass.DrawBackground(camera.background);
-    pass.Draw(View::Of(camera, target->Size()), camera.mirrorLayers);
+    if (tried)
+        draw(pass);
+    else
+        pass.Clear(camera.clearColor);
     surface.EndDrawing(area);
 }
 
@@ -63,31 +76,84 @@ QImage Renderer::ReadBack(const TexturePtr& target)
 QImage Renderer::RenderToImage(const Scene& scene, const Camera& camera, QSize size, int samples)
 {
     const TexturePtr target = Texture::RenderTarget(size, samples);
+    m_device->SetUploadingAll(true);
+    const auto restore = qScopeGuard([this] { m_device->SetUploadingAll(false); });
     Render(scene, camera, target);
     return ReadBack(target).convertToFormat(QImage::Format_RGBA8888);
 }
 
+bool Renderer::RenderCubeFace(const Scene& scene, const TexturePtr& cube, QVector3D position, int face)
+{
+    if (!cube || cube->TextureKind() != Texture::Kind::Cube)
+        throw std::invalid_argument("The texture is not a cube");
+    m_device->Activate();
+    const DrawList items = CollectDrawItems(scene, ~LayerMask{0});
+    bool arrived = true;
+    for (const DrawItem& item : items) {
+        for (const auto& [name, texture] : item.material->Textures()) {
+            if (texture && texture->TextureKind() == Texture::Kind::Picture)
+                arrived = m_device->Upload(texture) && arrived;
+        }
+    }
+    if (!arrived)
+        return false;
+    const View view = View::OfCubeFace(position, face);
+    if (!TryPrograms(items, scene.Globals(), 1, [&](ScenePass& pass) { pass.Draw(view, 0); }))
+        return false;
+
+    const GpuTexture& surface = m_device->TextureOf(cube);
+    m_device->SetSamples(1);
+    surface.BeginFace(face);
+    ScenePass pass(*m_device, items, scene.Globals(), {{}, cube->Size()});
+    pass.Clear(OutsideInCube());
+    pass.Draw(view, 0);
+    surface.MakeFaceMipmaps(face);
+    return true;
+}
+
 TexturePtr Renderer::RenderCube(const Scene& scene, QVector3D position, int edge)
 {
-    constexpr int Faces = 6;
-    m_device->Activate();
     TexturePtr cube = Texture::Cube(edge);
-    const GpuTexture& surface = m_device->TextureOf(cube);
-    const DrawList items = CollectDrawItems(scene, ~LayerMask{0});
-    for (int face = 0; face < Faces; ++face) {
-        surface.BeginFace(face);
-        ScenePass pass(*m_device, items, scene.Globals(), {{}, cube->Size()});
-        pass.Clear(OutsideInCube());
-        pass.Draw(View::OfCubeFace(position, face), 0);
-    }
-    surface.GenerateMipmaps();
+    m_device->SetUploadingAll(true);
+    const auto restore = qScopeGuard([this] { m_device->SetUploadingAll(false); });
+    for (int face = 0; face < Texture::CubeFaces; ++face)
+        RenderCubeFace(scene, cube, position, face);
     return cube;
+}
+
+bool Renderer::TryPrograms(const DrawList& items, const ShaderValues& globals, int samples,
+                           const std::function<void(ScenePass&)>& draw)
+{
+    constexpr QSize TrialSize(4, 4);
+    m_device->SetSamples(samples);
+    if (m_device->UploadingAll())
+        return true;
+    TexturePtr& trial = m_trialTargets[samples];
+    if (!trial)
+        trial = Texture::RenderTarget(TrialSize, samples);
+    m_device->TextureOf(trial).BeginDrawing();
+    m_device->BeginTrial();
+    ScenePass pass(*m_device, items, globals, {{}, TrialSize});
+    draw(pass);
+    const bool tried = m_device->EndTrial();
+    m_device->SetSamples(samples);
+    return tried;
 }
 
 void Renderer::Finish()
 {
     m_device->Activate();
     m_device->Gl().glFinish();
+}
+
+void Renderer::EndFrame()
+{
+    m_device->EndFrame();
+}
+
+bool Renderer::MapsWaiting() const
+{
+    return m_device->LeftMapsOut();
 }
 
 unsigned Renderer::NativeTexture(const TexturePtr& target)

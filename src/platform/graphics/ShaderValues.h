@@ -31,6 +31,8 @@ public:
     std::optional<QVector4D> FindVector(std::string_view name) const;
     TexturePtr FindTexture(std::string_view name) const;
     bool HasKeyword(std::string_view keyword) const { return m_keywords.contains(keyword); }
+    /// The textures by name; a null one was set to put the default back.
+    const std::map<std::string, TexturePtr, std::less<>>& Textures() const { return m_textures; }
 
     /// Two sets with the same revision hold the same values.
     std::uint64_t Revision() const { return m_revision; }

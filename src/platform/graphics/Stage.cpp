@@ -26,6 +26,10 @@ struct Stage::Sight {
 
 Stage::Stage()
 {
+    // The device's first resolve of a multisampled picture can take the better part of a frame, so it is made here,
+    // before there are frames.
+    m_renderer.Render(m_world, Camera(), Texture::RenderTarget({4, 4}, ScreenSamples));
+    m_renderer.Finish();
     Connect(&FrameLoop::Instance(), &FrameLoop::Render, this, &Stage::DrawFrame);
 }
 
@@ -39,6 +43,12 @@ void Stage::SetScreenSize(QSizeF size, qreal pixelRatio)
 
 void Stage::DrawFrame()
 {
+    DrawChanges();
+    m_renderer.EndFrame();
+}
+
+void Stage::DrawChanges()
+{
     std::vector<QPointer<StageCamera>> cameras = EnabledCameras();
     if (m_screenPicture && std::ranges::all_of(cameras, [](const auto& camera) { return camera->target != nullptr; })) {
         m_screenPicture = nullptr;
@@ -50,7 +60,7 @@ void Stage::DrawFrame()
     sights.reserve(cameras.size());
     for (const auto& camera : cameras)
         sights.push_back(SightOf(*camera));
-    if (sights == m_lastSights)
+    if (sights == m_lastSights && !m_renderer.MapsWaiting())
         return;
 
     m_lastSights = std::move(sights);

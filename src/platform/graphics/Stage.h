@@ -13,7 +13,7 @@
 namespace Helvard::Graphics {
 
 /// The app's one scene, and the cameras that show it. It draws at the end of a frame, and only when something that an
-/// enabled camera sees has changed.
+/// enabled camera sees has changed, or a map that it drew without has reached video memory.
 class Stage final : public ControllerBehaviour<Stage> {
     Q_OBJECT
 
@@ -46,6 +46,7 @@ private:
 
     void Add(StageCamera& camera) { m_cameras.emplace_back(&camera); }
     void DrawFrame();
+    void DrawChanges();
     std::vector<QPointer<StageCamera>> EnabledCameras();
     Sight SightOf(const StageCamera& camera) const;
     void Draw(StageCamera& camera);

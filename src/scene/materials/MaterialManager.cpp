@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace Helvard {
 
@@ -105,14 +106,42 @@ void SetTransparency(Material& material, const MaterialDefinition& definition)
     }
 }
 
+/// Where a map of a definition goes in its material.
+struct MapSlot {
+    TextureDefinitionPtr MaterialDefinition::*map;
+    std::string_view texture;
+};
+
+constexpr std::array MapSlots{
+    MapSlot{&MaterialDefinition::map, Property::BaseMap},
+    MapSlot{&MaterialDefinition::normalMap, Property::BumpMap},
+    MapSlot{&MaterialDefinition::lightMap, Property::LightMap},
+    MapSlot{&MaterialDefinition::aoMap, Property::AoMap},
+    MapSlot{&MaterialDefinition::roughnessMap, Property::RoughnessMap},
+    MapSlot{&MaterialDefinition::metalnessMap, Property::MetallicMap},
+    MapSlot{&MaterialDefinition::emissiveMap, Property::EmissiveMap},
+    MapSlot{&MaterialDefinition::alphaMap, Property::AlphaMap},
+};
+
+/// Whether the slot holds the content file at `path`. A custom definition's base map is a photo.
+bool HoldsContentFile(const MaterialDefinition& definition, const MapSlot& slot, const QString& path)
+{
+    const TextureDefinitionPtr& map = definition.*slot.map;
+    return map && map->file == path && !(definition.custom && slot.map == &MaterialDefinition::map);
+}
+
 bool HasContentMap(const MaterialDefinition& definition, const QString& path)
 {
-    const auto names = [&](const TextureDefinitionPtr& map) { return map && map->file == path; };
-    return (!definition.custom && names(definition.map)) ||
-           std::ranges::any_of(std::array{definition.normalMap, definition.lightMap, definition.aoMap,
-                                          definition.roughnessMap, definition.metalnessMap, definition.emissiveMap,
-                                          definition.alphaMap},
-                               names);
+    return std::ranges::any_of(MapSlots, [&](const MapSlot& slot) { return HoldsContentFile(definition, slot, path); });
+}
+
+/// Only the maps of that file, as the copy's owner may have changed anything else.
+void TakeMapsOf(Material& copy, const Material& original, const MaterialDefinition& definition, const QString& path)
+{
+    for (const MapSlot& slot : MapSlots) {
+        if (HoldsContentFile(definition, slot, path))
+            copy.SetTexture(slot.texture, original.FindTexture(slot.texture));
+    }
 }
 
 void Fill(Material& material, const MaterialDefinition& definition)
@@ -168,14 +197,28 @@ void MaterialManager::ForgetPhoto(const QString& photoFile)
     });
 }
 
+MaterialPtr MaterialManager::CopyOf(const MaterialPtr& material)
+{
+    auto copy = std::make_shared<Material>(*material);
+    const auto made = std::ranges::find(m_materials, material, [](const auto& entry) { return entry.second.material; });
+    if (made != m_materials.end()) {
+        std::erase_if(made->second.copies, std::mem_fn(&std::weak_ptr<Material>::expired));
+        made->second.copies.push_back(copy);
+    }
+    return copy;
+}
+
 bool MaterialManager::RefreshTexture(const QString& path)
 {
     bool refreshed = false;
     for (auto& [hash, cached] : m_materials) {
-        if (HasContentMap(*cached.definition, path)) {
-            Fill(*cached.material, *cached.definition);
-            refreshed = true;
-        }
+        if (!HasContentMap(*cached.definition, path))
+            continue;
+        Fill(*cached.material, *cached.definition);
+        std::erase_if(cached.copies, std::mem_fn(&std::weak_ptr<Material>::expired));
+        for (const std::weak_ptr<Material>& copy : cached.copies)
+            TakeMapsOf(*copy.lock(), *cached.material, *cached.definition, path);
+        refreshed = true;
     }
     return refreshed;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Helvard {
 
@@ -18,10 +20,13 @@ public:
 
     /// Null, with an error that names `caller`, when the definition's shader is unknown.
     Graphics::MaterialPtr GetMaterial(const AssetDefinitions::MaterialDefinitionPtr& definition, const QString& caller);
+    /// A copy of `material` that one object may change for itself. When `material` came from here, the copy takes up
+    /// the maps that `RefreshTexture` brings it later, as long as the copy lives.
+    Graphics::MaterialPtr CopyOf(const Graphics::MaterialPtr& material);
     /// Has the materials that show the photo in this file made anew on their next use.
     void ForgetPhoto(const QString& photoFile);
-    /// Gives the materials whose maps include the content file at `path` the texture that the asset manager has for it
-    /// now. False when none has such a map.
+    /// Gives the materials whose maps include the content file at `path`, and their copies, the texture that the asset
+    /// manager has for it now. False when none has such a map.
     bool RefreshTexture(const QString& path);
     void CleanUp() { m_materials.clear(); }
 
@@ -38,6 +43,7 @@ private:
     struct Cached {
         AssetDefinitions::MaterialDefinitionPtr definition;
         Graphics::MaterialPtr material;
+        std::vector<std::weak_ptr<Graphics::Material>> copies;
     };
 
     std::unordered_multimap<std::int32_t, Cached> m_materials;

@@ -35,12 +35,20 @@ void ReflectionController::FlushAndRender()
 Routine ReflectionController::RenderProbe()
 {
     for (int bounce = 0; bounce < m_reflectionCount; ++bounce) {
-        co_await NextFrame{};
-        Guard([this] {
-            Graphics::Scene& world = Stage::Instance().World();
-            world.Globals().SetTexture(Global::Reflection,
-                                       Stage::Instance().SceneRenderer().RenderCube(world, m_box.Center()));
-        });
+        // The next bounce sees this one's light, so it draws on a cube of its own.
+        const Graphics::TexturePtr cube = Graphics::Texture::Cube(ProbeEdge);
+        for (int face = 0; face < Graphics::Texture::CubeFaces; ++face) {
+            for (bool drawn = false; !drawn;) {
+                co_await NextFrame{};
+                // A face that fails is left blank rather than tried again for ever.
+                drawn = true;
+                Guard([&] {
+                    Stage& stage = Stage::Instance();
+                    drawn = stage.SceneRenderer().RenderCubeFace(stage.World(), cube, m_box.Center(), face);
+                });
+            }
+        }
+        Stage::Instance().World().Globals().SetTexture(Global::Reflection, cube);
     }
     emit ProbeFinished();
 }

@@ -10,6 +10,9 @@ class ReflectionController final : public ControllerBehaviour<ReflectionControll
     Q_OBJECT
 
 public:
+    /// In pixels, of each face of the probe's cube.
+    static constexpr int ProbeEdge = 256;
+
     /// Each of the `reflectionCount` renders of the probe adds one bounce of light.
     explicit ReflectionController(int reflectionCount = 1);
 
@@ -17,7 +20,8 @@ public:
     const Graphics::Bounds& ReflectionBox() const { return m_box; }
     void SetReflectionBoxSize(const Graphics::Bounds& box);
 
-    /// Drops the reflection and renders it anew, one render a frame from the next frame on.
+    /// Drops the reflection and renders it anew from the next frame on, one face of the probe a frame: a face waits
+    /// for a later frame while the scene's pictures are still on their way to video memory.
     void FlushAndRender();
     bool IsRendering() const { return m_routine.IsRunning(); }
 

@@ -155,7 +155,7 @@ Graphics::MaterialPtr VisualizationObject::MainMaterial()
     if (materials.empty() || !materials.front())
         return nullptr;
     if (materials.front() != m_ownMainMaterial) {
-        m_ownMainMaterial = std::make_shared<Graphics::Material>(*materials.front());
+        m_ownMainMaterial = m_materials.CopyOf(materials.front());
         materials.front() = m_ownMainMaterial;
         m_node->SetMaterials(std::move(materials));
     }

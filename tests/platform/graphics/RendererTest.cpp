@@ -1,7 +1,10 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/ShaderNames.h"
+#include "platform/graphics/render/GpuDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Helvard::Graphics {
 namespace {
@@ -29,6 +32,14 @@ TexturePtr Quarters()
         for (int x = 0; x < 16; ++x)
             image.setPixelColor(x, y, y >= 8 ? Qt::blue : x < 8 ? Qt::red : Qt::green);
     }
+    return Texture::FromImage(image);
+}
+
+/// A picture of one colour, too big for two of them to reach video memory in one frame.
+TexturePtr Large(const QColor& color)
+{
+    QImage image(1024, 1024, QImage::Format_RGB32);
+    image.fill(color);
     return Texture::FromImage(image);
 }
 
@@ -64,6 +75,27 @@ protected:
     }
 
     static Material& Look(const NodePtr& node) { return *node->Materials().front(); }
+
+    /// Three white panels on the back wall, with a large red, green and blue map; where each is seen.
+    std::vector<QPoint> AddMappedPanels()
+    {
+        std::vector<QPoint> middles;
+        for (int index = 0; const QColor color : {Qt::red, Qt::green, Qt::blue}) {
+            const QVector3D middle(0.6F * static_cast<float>(index++ - 1), 1.2F, 1);
+            const NodePtr panel = AddWall(Qt::white);
+            panel->SetLocalPosition(middle);
+            panel->SetLocalScale({0.5F, 1, 1});
+            Look(panel).SetTexture(Property::BaseMap, Large(color));
+            middles.push_back(camera.Project(middle, Picture).toPoint());
+        }
+        return middles;
+    }
+
+    static int MappedIn(const QImage& image, const std::vector<QPoint>& points)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(points, [&](QPoint point) { return Hue(image.pixelColor(point)) != "grey"; }));
+    }
 
     QColor ColorAt(QVector3D point)
     {
@@ -179,6 +211,71 @@ TEST_F(RendererTest, SatinMetalReflectsTheProbeWhereThingsStand)
     const int sharp = ColorAt(besideTheEdge).green();
     scene.Globals().SetKeyword(Keyword::GlobalAnisotropy, true);
     EXPECT_GT(ColorAt(besideTheEdge).green(), sharp + 10) << "brushing smears the green half sideways";
+}
+
+TEST_F(RendererTest, PicturesReachVideoMemoryAFewAFrameAndSurfacesDrawWithoutTheirMapsUntilThen)
+{
+    const std::vector<QPoint> panels = AddMappedPanels();
+    const TexturePtr target = Texture::RenderTarget(Picture);
+    for (const int mapped : {1, 2, 3}) {
+        renderer.Render(scene, camera, target);
+        EXPECT_EQ(MappedIn(renderer.ReadBack(target), panels), mapped);
+        renderer.EndFrame();
+        EXPECT_EQ(renderer.MapsWaiting(), mapped < 3) << mapped;
+    }
+    renderer.Render(scene, camera, target);
+    renderer.EndFrame();
+    EXPECT_FALSE(renderer.MapsWaiting());
+}
+
+TEST_F(RendererTest, AKeptPictureHasAllItsMapsAndAProbeFaceWaitsForThem)
+{
+    EXPECT_EQ(MappedIn(renderer.RenderToImage(scene, camera, Picture), AddMappedPanels()), 3);
+    renderer.EndFrame();
+
+    AddMappedPanels();
+    const TexturePtr cube = Texture::Cube(64);
+    for (const bool drawn : {false, false, true}) {
+        EXPECT_EQ(renderer.RenderCubeFace(scene, cube, {0, 1.2F, 0}, 0), drawn);
+        renderer.EndFrame();
+    }
+}
+
+TEST_F(RendererTest, APictureThatNeedsMoreNewProgramsThanAFrameMayTryWaitsForThemAndAKeptOneDoesNot)
+{
+    // Five panels that each need a program of their own.
+    const std::vector<std::string_view> maps{{}, Property::BaseMap, Property::RoughnessMap, Property::MetallicMap, {}};
+    std::vector<QPoint> middles;
+    for (int index = 0; const std::string_view map : maps) {
+        const QVector3D middle(0.36F * static_cast<float>(index - 2), 1.2F, 1);
+        const NodePtr panel = AddWall(Qt::white, index == 4 ? Shader::Transparent : Shader::Main);
+        panel->SetLocalPosition(middle);
+        panel->SetLocalScale({0.3F, 1, 1});
+        if (!map.empty())
+            Look(panel).SetTexture(map, Quarters());
+        middles.push_back(camera.Project(middle, Picture).toPoint());
+        ++index;
+    }
+    const auto shown = [&](const QImage& image) {
+        return std::ranges::count_if(middles, [&](QPoint point) { return Hue(image.pixelColor(point)) != "nothing"; });
+    };
+    ASSERT_GT(maps.size(), GpuDevice::FirstDrawAllowance);
+
+    const TexturePtr target = Texture::RenderTarget(Picture);
+    std::vector<std::ptrdiff_t> shownByFrame;
+    do {
+        renderer.Render(scene, camera, target);
+        renderer.EndFrame();
+        shownByFrame.push_back(shown(renderer.ReadBack(target)));
+    } while (renderer.MapsWaiting() && shownByFrame.size() < maps.size());
+    // A frame for each allowance of programs, the last of which draws them all.
+    std::vector<std::ptrdiff_t> expected(
+        (maps.size() + GpuDevice::FirstDrawAllowance - 1) / GpuDevice::FirstDrawAllowance, 0);
+    expected.back() = 5;
+    EXPECT_EQ(shownByFrame, expected);
+
+    Renderer another;
+    EXPECT_EQ(shown(another.RenderToImage(scene, camera, Picture)), 5);
 }
 
 TEST_F(RendererTest, TransparentSurfacesBlendFromFarToNear)

@@ -18,6 +18,8 @@ public:
         return m_twins.try_emplace(source, m_gl, *source).first->second;
     }
 
+    bool Has(const std::shared_ptr<const Source>& source) const { return m_twins.contains(source); }
+
     void DropOrphans()
     {
         std::erase_if(m_twins, [](const auto& entry) { return entry.first.expired(); });

@@ -1,6 +1,7 @@
 #include "platform/graphics/render/GpuDevice.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Helvard::Graphics {
 
@@ -39,11 +40,67 @@ void GpuDevice::Activate()
     m_textures.DropOrphans();
 }
 
+bool GpuDevice::Upload(const TexturePtr& picture)
+{
+    if (m_textures.Has(picture))
+        return true;
+    const qsizetype bytes = picture->ByteCount();
+    if (!m_uploadingAll && m_uploaded > 0 && m_uploaded + bytes > UploadAllowance)
+        return false;
+    m_uploaded += bytes;
+    m_textures.Get(picture);
+    return true;
+}
+
+void GpuDevice::EndFrame()
+{
+    m_uploaded = 0;
+    m_triedThisFrame.clear();
+    m_leftOutLastFrame = std::exchange(m_leftOut, false);
+}
+
+bool GpuDevice::EndTrial()
+{
+    m_trying = false;
+    if (std::exchange(m_programsWaiting, false)) {
+        m_leftOut = true;
+        return false;
+    }
+    return true;
+}
+
+std::optional<Material> GpuDevice::WithoutWaitingMaps(const Material& material)
+{
+    std::optional<Material> arrived;
+    for (const auto& [name, texture] : material.Textures()) {
+        if (!texture || texture->TextureKind() != Texture::Kind::Picture || Upload(texture))
+            continue;
+        if (!arrived)
+            arrived = material;
+        arrived->SetTexture(name, nullptr);
+        m_leftOut = true;
+    }
+    return arrived;
+}
+
 void GpuDevice::Draw(const DrawItem& item, const View& view, const ShaderValues& globals)
 {
-    const ShaderVariant variant = ShaderVariant::For(*item.material, globals);
+    const std::optional<Material> arrived = WithoutWaitingMaps(*item.material);
+    const Material& material = arrived ? *arrived : *item.material;
+    const ShaderVariant variant = ShaderVariant::For(material, globals);
+    const FirstDraw first{variant, m_samples};
+    if (m_trying && !m_triedThisFrame.contains(first)) {
+        if (m_drawn.contains(first))
+            return;
+        if (m_triedThisFrame.size() >= FirstDrawAllowance) {
+            m_programsWaiting = true;
+            return;
+        }
+        m_triedThisFrame.insert(first);
+    }
+    m_drawn.insert(first);
     ShaderProgram& program = m_programs.try_emplace(variant, Gl(), variant, m_context.IsEs()).first->second;
-    program.Use(view, *item.material, globals, m_textures, m_edgeSampler);
+    program.Use(view, material, globals, m_textures, m_edgeSampler);
     program.SetWorld(item.world);
 
     const bool mirroredByScale = item.world.determinant() < 0;

@@ -16,19 +16,15 @@ GpuTexture::GpuTexture(QOpenGLExtraFunctions& gl, const Texture& texture)
     gl.glTexParameteri(m_target, GL_TEXTURE_WRAP_S, wrap);
     gl.glTexParameteri(m_target, GL_TEXTURE_WRAP_T, wrap);
 
-    const auto allocate = [&](GLenum target) {
-        gl.glTexImage2D(target, 0, GL_RGBA8, m_size.width(), m_size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    };
     switch (texture.TextureKind()) {
-    case Texture::Kind::Picture: Upload(texture.Image(), texture.HasMipmaps()); break;
+    case Texture::Kind::Picture: Upload(texture); break;
     case Texture::Kind::RenderTarget:
-        allocate(GL_TEXTURE_2D);
+        gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_size.width(), m_size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        nullptr);
         CreateFramebuffers(std::min(texture.Samples(), Limit(GL_MAX_SAMPLES)));
         break;
     case Texture::Kind::Cube:
-        for (GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X; face <= GL_TEXTURE_CUBE_MAP_NEGATIVE_Z; ++face)
-            allocate(face);
-        GenerateMipmaps();
+        AllocateCube(texture.LevelCount());
         CreateFramebuffers(1);
         break;
     }
@@ -42,14 +38,31 @@ GpuTexture::~GpuTexture()
     m_gl.glDeleteTextures(1, &m_name);
 }
 
-void GpuTexture::Upload(const QImage& image, bool mipmaps)
+/// Sends the picture and its mipmaps as they are, from the first level that the device can hold.
+void GpuTexture::Upload(const Texture& texture)
 {
     const int limit = Limit(GL_MAX_TEXTURE_SIZE);
-    const QImage rows = image.scaled(m_size.boundedTo({limit, limit})).mirrored();
-    m_gl.glTexImage2D(m_target, 0, GL_RGBA8, rows.width(), rows.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                      rows.constBits());
-    if (mipmaps)
-        GenerateMipmaps();
+    const int levels = texture.LevelCount();
+    int first = 0;
+    while (first + 1 < levels && (texture.Level(first).width() > limit || texture.Level(first).height() > limit))
+        ++first;
+    for (int level = first; level < levels; ++level) {
+        const QImage rows = texture.Level(level).mirrored();
+        m_gl.glTexImage2D(m_target, level - first, GL_RGBA8, rows.width(), rows.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                          rows.constBits());
+    }
+}
+
+/// Every level of every face, kept for as long as the cube lives.
+void GpuTexture::AllocateCube(int levels)
+{
+    m_levels = levels;
+    for (int level = 0; level < levels; ++level) {
+        const int edge = std::max(1, m_size.width() >> level);
+        for (GLenum face = GL_TEXTURE_CUBE_MAP_POSITIVE_X; face <= GL_TEXTURE_CUBE_MAP_NEGATIVE_Z; ++face)
+            m_gl.glTexImage2D(face, level, GL_RGBA8, edge, edge, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    m_gl.glTexParameteri(m_target, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
 void GpuTexture::CreateFramebuffers(int samples)
@@ -84,6 +97,7 @@ GLint GpuTexture::Limit(GLenum name) const
 
 void GpuTexture::BeginDrawing() const
 {
+    m_drawnOn = true;
     m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled != 0 ? m_multisampled : m_framebuffer);
 }
 
@@ -114,10 +128,21 @@ void GpuTexture::BeginFace(int face) const
                                 GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), m_name, 0);
 }
 
-void GpuTexture::GenerateMipmaps() const
+/// The smaller levels are made from what the face shows, as those of a picture are: the device's own way of making
+/// them can take the better part of a frame the first time that it runs.
+void GpuTexture::MakeFaceMipmaps(int face) const
 {
+    const GLenum faceTarget = GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face);
+    QImage level(m_size, QImage::Format_RGBA8888);
+    m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, faceTarget, m_name, 0);
+    m_gl.glReadPixels(0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE, level.bits());
     Bind();
-    m_gl.glGenerateMipmap(m_target);
+    for (int index = 1; index < m_levels; ++index) {
+        level = Texture::NextMipmap(level);
+        m_gl.glTexSubImage2D(faceTarget, index, 0, 0, level.width(), level.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                             level.constBits());
+    }
 }
 
 } // namespace Helvard::Graphics

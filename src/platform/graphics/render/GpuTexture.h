@@ -23,16 +23,19 @@ public:
 
     /// Sends drawing to this render target.
     void BeginDrawing() const;
+    bool HasBeenDrawnOn() const { return m_drawnOn; }
     /// Makes what was drawn in that area readable.
     void EndDrawing(const QRect& area) const;
     QImage ReadBack() const;
 
     /// Sends drawing to one face of this cube, in OpenGL's order.
     void BeginFace(int face) const;
-    void GenerateMipmaps() const;
+    /// Makes the smaller levels of a face from what was drawn on it.
+    void MakeFaceMipmaps(int face) const;
 
 private:
-    void Upload(const QImage& image, bool mipmaps);
+    void Upload(const Texture& texture);
+    void AllocateCube(int levels);
     void CreateFramebuffers(int samples);
     void Attach(GLenum attachment, GLenum format, int samples);
     GLint Limit(GLenum name) const;
@@ -40,6 +43,8 @@ private:
     QOpenGLExtraFunctions& m_gl;
     QSize m_size;
     GLenum m_target;
+    int m_levels = 1;
+    mutable bool m_drawnOn = false;
     GLuint m_name = 0;
     GLuint m_framebuffer = 0;
     GLuint m_multisampled = 0;

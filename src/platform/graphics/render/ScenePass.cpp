@@ -55,6 +55,8 @@ void ScenePass::Clear(const QColor& color)
 
 void ScenePass::DrawBackground(const TexturePtr& picture)
 {
+    // What stands behind the scene is there from the first frame on.
+    m_device.TextureOf(picture);
     DrawItem item;
     item.mesh = Mesh::UnitPlane();
     item.material = std::make_shared<Material>(Shader::Unlit);

@@ -31,8 +31,9 @@ HomeViewBase {
 
             fillMode: Image.PreserveAspectCrop
             height: Math.max(200, view.height - menu.height) + Theme.sheetRadius
-            mipmap: true
             source: "qrc:/packaged/pictures/home.jpg"
+            // Read at the size it is shown: a scaled-down texture of the whole photo costs its first frame dearly.
+            sourceSize.width: width
             width: view.width
         }
         Card {
