@@ -3,6 +3,7 @@
 #include "platform/io/Files.h"
 #include "platform/packages/ContentCatalogue.h"
 #include "platform/packages/ContentKeys.h"
+#include "platform/packages/ZipArchive.h"
 #include "support/LargeProduct.h"
 #include "support/LoaderRig.h"
 #include "support/TestPaths.h"
@@ -11,6 +12,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -95,10 +97,16 @@ void PublishLargeProducts(TestBackend& backend)
 
     const Data::ProductPtr product = Data::Product::FromJson(LargeProduct(Bytes));
     product->PopulateDictionariesNow();
-    Packages::PackageEntry package{.name = u"all.zip"_s, .size = 1, .sha256 = Packages::Sha256("x")};
+    // A sound archive of one small entry, as a package that came wrong is held back rather than taken.
+    const QTemporaryDir folder;
+    const QString entry = folder.filePath(u"x"_s);
+    Files::Write(entry, "x");
+    Packages::ZipArchive::Write(folder.filePath(u"all.zip"_s), {{u"x"_s, entry}});
+    const QByteArray archive = Files::Read(folder.filePath(u"all.zip"_s)).value_or(QByteArray());
+    Packages::PackageEntry package{.name = u"all.zip"_s, .size = archive.size(), .sha256 = Packages::Sha256(archive)};
     for (const QString& path : Content::FindRequiredFiles(*product))
         package.keys.append(Packages::KeyPrefix + path);
-    backend.Put(u"packages/all.zip"_s, "x");
+    backend.Put(u"packages/all.zip"_s, archive);
     backend.Put(u"packages/catalogue.json"_s, Packages::ContentCatalogue({package}).ToJson());
 }
 
