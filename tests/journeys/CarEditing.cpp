@@ -79,16 +79,27 @@ bool CarEditing::LooksAt(const QString& componentType)
     return IsSeenAt(QRectF(CarArea()).center(), componentType);
 }
 
-CarEditing::Sight CarEditing::SightAbovePanel(const QString& componentType)
+QRect CarEditing::AbovePanel() const
 {
-    constexpr int Spacing = 4;
-    CarPicture();
     qreal panelTop = options.windowSize.height();
     for (const UI::EditPanelFrame* panel : UI::Descendants<UI::EditPanelFrame>(*UI::Window::Instance().contentItem())) {
         if (panel->isVisible())
             panelTop = std::min(panelTop, panel->mapToScene({0, 0}).y());
     }
-    const QRect free(0, 0, options.windowSize.width(), qFloor(panelTop));
+    return {0, 0, options.windowSize.width(), qFloor(panelTop)};
+}
+
+void CarEditing::SnapAbovePanel(const QString& name)
+{
+    CarPicture();
+    Snap(name, AbovePanel());
+}
+
+CarEditing::Sight CarEditing::SightAbovePanel(const QString& componentType)
+{
+    constexpr int Spacing = 4;
+    CarPicture();
+    const QRect free = AbovePanel();
     int seen = 0;
     int all = 0;
     QRect reach;

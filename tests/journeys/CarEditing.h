@@ -29,6 +29,8 @@ protected:
         double span = 0;
     };
     Sight SightAbovePanel(const QString& componentType);
+    /// Snaps the part of the window above the edit panel, once the camera is at rest.
+    void SnapAbovePanel(const QString& name);
 
     /// The ids of the options shown in a list, with a star after each that is marked: "VZ80* VZ88".
     QString Options(const QString& list) const;
@@ -40,6 +42,8 @@ protected:
     static bool IsBuilt(const QString& component);
 
 private:
+    /// The part of the window above the edit panel that is shown, or the whole window without one.
+    QRect AbovePanel() const;
     QRect CarArea() const { return {0, 130, options.windowSize.width(), 290}; }
 };
 

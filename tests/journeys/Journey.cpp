@@ -132,7 +132,7 @@ QString Journey::Language()
     return qEnvironmentVariable("HELVARD_TOUR_LANGUAGE", u"en"_s);
 }
 
-void Journey::Snap(const QString& name)
+void Journey::Snap(const QString& name, const QRect& area)
 {
     if (PictureFolder().isEmpty())
         return;
@@ -141,7 +141,8 @@ void Journey::Snap(const QString& name)
     ui.Settle();
     const QString path = u"%1/%2-%3/%4.png"_s.arg(PictureFolder(), TourDevice(), Language(), name);
     QFileInfo(path).dir().mkpath(u"."_s);
-    EXPECT_TRUE(ui.Screenshot().save(path));
+    const QImage screen = ui.Screenshot();
+    EXPECT_TRUE((area.isValid() ? screen.copy(area) : screen).save(path));
 }
 
 } // namespace Helvard::Testing

@@ -54,8 +54,9 @@ protected:
 
     /// The code of the language that the user of this journey reads.
     static QString Language();
-    /// Lets the screen come to rest, and writes it as `name` when pictures were asked for.
-    void Snap(const QString& name);
+    /// Lets the screen come to rest, and writes it, or its `area` when one is given, as `name` when pictures were asked
+    /// for.
+    void Snap(const QString& name, const QRect& area = {});
     /// Which of `productIds` the home screen's new-building entry offers, in their order. From the home screen, and
     /// back to it.
     std::vector<bool> Offers(const QStringList& productIds);

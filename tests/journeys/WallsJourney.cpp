@@ -17,12 +17,14 @@ using testing::IsEmpty;
 using testing::Not;
 
 // The predesigns, by their article codes.
-const QString Fjord = u"N101"_s;  // deep; LP1, LW1, LP1
-const QString Tide = u"N103"_s;   // wide; LT1, LP4, LT1
-const QString Birch = u"N104"_s;  // wide; every wall in panels
-const QString Metro = u"U201"_s;  // deep; F, ST4, F
-const QString Regent = u"C302"_s; // wide; DECO1
-const QString Atrium = u"C303"_s; // deep; a glass back wall in its frame
+const QString Fjord = u"N101"_s;   // deep; LP1, LW1, LP1
+const QString Tide = u"N103"_s;    // wide; LT1, LP4, LT1
+const QString Birch = u"N104"_s;   // wide; every wall in panels
+const QString Metro = u"U201"_s;   // deep; F, ST4, F
+const QString Salon = u"C301"_s;   // wide; LW3, LW3 | GA3 | LW3, LW3; a black marble floor
+const QString Regent = u"C302"_s;  // wide; DECO1
+const QString Atrium = u"C303"_s;  // deep; a glass back wall in its frame
+const QString Library = u"C304"_s; // square; LW6 all round, a travertine floor
 
 class Walls : public WallEditing {
 protected:
@@ -418,6 +420,36 @@ TEST_F(WallsTour, Tabbed)
     Press(u"panelingOn"_s);
     Pick(u"ST4"_s);
     Snap(u"walls-tabbed-home-lift"_s);
+}
+
+// A wood, a stone, a brass and a steel car, seen as the back-wall editor frames them: the README's pictures.
+TEST_F(WallsTour, BrochureCars)
+{
+    // A step nearer than the editor's own framing, so that the car fills the picture.
+    const auto snap = [this](const QString& name) {
+        ui.Wheel(QPointF(options.windowSize.width() / 2.0, options.windowSize.height() / 4.0), 1);
+        SnapAbovePanel(name);
+    };
+    Open(Dropdown, u"altavo-500"_s, Library);
+    EditWall(u'C');
+    snap(u"brochure-wood"_s);
+
+    Open(Dropdown, u"altavo-500"_s, Atrium);
+    EditWall(u'C');
+    Pick(u"GA3"_s);
+    snap(u"brochure-stone"_s);
+
+    Open(Dropdown, u"altavo-500"_s, Salon);
+    for (const QChar wall : {u'B', u'D', u'C'}) {
+        EditWall(wall);
+        Press(u"panelingOff"_s);
+        Pick(u"ST5"_s);
+    }
+    snap(u"brochure-brass"_s);
+
+    Open(Dropdown, u"altavo-500"_s, Metro);
+    EditWall(u'C');
+    snap(u"brochure-steel"_s);
 }
 
 } // namespace
