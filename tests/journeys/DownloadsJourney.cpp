@@ -8,12 +8,19 @@
 namespace Helvard::Testing {
 namespace {
 
-class DownloadsJourney : public Journey {};
+/// A package that comes wrong every time, and how often it is fetched before it is held back.
+struct WrongPackage {
+    const char* name;
+    Fault fault;
+    std::size_t fetchesBeforeThePause;
+};
 
-TEST_F(DownloadsJourney, APackageThatComesWrongShowsAsAnErrorAndIsFetchedAgainOnlyAfterAPause)
+class DownloadsJourney : public Journey, public testing::WithParamInterface<WrongPackage> {};
+
+TEST_P(DownloadsJourney, APackageThatComesWrongShowsAsAnErrorAndIsFetchedAgainOnlyAfterAPause)
 {
     const QString wrong = u"textures_finishes.zip"_s;
-    backend.Inject(wrong, Fault::Corrupt());
+    backend.Inject(wrong, GetParam().fault);
     RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
     Start();
     WaitForState(StateType::Home);
@@ -24,7 +31,7 @@ TEST_F(DownloadsJourney, APackageThatComesWrongShowsAsAnErrorAndIsFetchedAgainOn
         "40 seconds", [&] { return time.Now() >= later; }, 60);
     EXPECT_TRUE(ui.Shows(u"downloadErrorButton"_s));
     EXPECT_FALSE(ui.Shows(u"downloadInfoButton"_s));
-    EXPECT_EQ(backend.Exchanges(wrong).size(), 1U);
+    EXPECT_EQ(backend.Exchanges(wrong).size(), GetParam().fetchesBeforeThePause);
     ui.Tap(u"downloadErrorButton"_s);
     EXPECT_TRUE(ui.Shows(u"Some content did not arrive as it should. It is downloaded again in a while."_s));
     const QStringList texts = ui.Texts();
@@ -35,9 +42,18 @@ TEST_F(DownloadsJourney, APackageThatComesWrongShowsAsAnErrorAndIsFetchedAgainOn
     backend.ClearFaults();
     ui.WaitUntil(
         "the package again", [&] { return ui.Shows(u"downloadSuccessIcon"_s); }, 60);
-    EXPECT_EQ(backend.Exchanges(wrong).size(), 2U);
+    EXPECT_EQ(backend.Exchanges(wrong).size(), GetParam().fetchesBeforeThePause + 1);
     EXPECT_FALSE(ui.Shows(u"downloadErrorButton"_s));
 }
+
+// Another package, or one cut short each time by a host that answers in between.
+const WrongPackage WrongPackages[]{
+    {"Corrupt", Fault::Corrupt(), 1},
+    {"CutShort", Fault::CutShort(), 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Packages, DownloadsJourney, testing::ValuesIn(WrongPackages),
+                         [](const auto& wrong) { return wrong.param.name; });
 
 } // namespace
 } // namespace Helvard::Testing

@@ -93,8 +93,9 @@ public:
     /// Starts downloading a package, or joins the download that is under way. There is nothing to do for a package
     /// that is cached or that the catalogue no longer lists. A failure shows in the result only.
     std::shared_ptr<const PackageDownload> Download(const ContentLocation& package);
-    /// Whether a download of the package would fail at once: it came as something else not long ago, and the pause
-    /// after that, which doubles every time, has not ended. Loads of its keys fail meanwhile too.
+    /// Whether a download of the package would fail at once: it came as something else, or failed several times in a
+    /// row, not long ago, and the pause after that, which doubles every time, has not ended. Loads of its keys fail
+    /// meanwhile too.
     bool IsHeldBack(const ContentLocation& package);
 
     /// `DownloadSize` once the catalogue is settled.

@@ -17,6 +17,9 @@ namespace {
 constexpr double CatalogueStallSeconds = 5;
 /// Tens of thousands of files.
 constexpr qint64 MaximumCatalogueBytes = 16 << 20;
+/// A package that fails this often in a row, each time from a host that answers, is held back as one that came as
+/// something else is.
+constexpr int FailuresBeforeHoldBack = 3;
 /// After the first time that a package comes as something else. Each further time doubles it.
 constexpr double FirstHoldBackSeconds = 60;
 constexpr double LongestHoldBackSeconds = 3600;
@@ -102,7 +105,7 @@ std::shared_ptr<PackageDownload> PackageSource::Download(const PackageEntry& pac
     if (IsCached(package))
         return std::make_shared<PackageDownload>(PathOf(package));
     if (IsHeldBack(package))
-        return PackageDownload::Refused(u"Not fetched again yet, as the last download was not the package"_s);
+        return PackageDownload::Refused(u"Not fetched again yet, as the last downloads did not bring the package"_s);
 
     const ContentLocation location = LocationOf(package);
     const QString url = locationRewrite ? locationRewrite(location) : location.internalAddress;
@@ -152,15 +155,27 @@ void PackageSource::Settle(const QString& digest, const Running& running)
 {
     if (running.download->Succeeded()) {
         m_refusals.remove(digest);
-    } else if (running.download->WasNotThePackage()) {
-        Refusals& refusals = m_refusals[digest];
-        const double pause = std::min(LongestHoldBackSeconds, std::ldexp(FirstHoldBackSeconds, refusals.count++));
-        refusals.heldBackUntil = FrameLoop::Instance().RealTime() + pause;
-        Log::Error(
-            u"The download of %1 was not the package, which is not fetched again for %2 s: %3"_s.arg(running.name)
-                .arg(pause)
-                .arg(running.download->Error()));
+        return;
     }
+    Refusals& refusals = m_refusals[digest];
+    if (running.download->WasNotThePackage()) {
+        HoldBack(refusals, running, u"was not the package"_s);
+        return;
+    }
+    // One that fails while the host is away is fetched again once it is back. One that fails again and again, from a
+    // host that answers in between, is that host's own doing, and is not asked for every few seconds.
+    if (++refusals.failuresInARow >= FailuresBeforeHoldBack)
+        HoldBack(refusals, running, u"failed %1 times in a row"_s.arg(refusals.failuresInARow));
+}
+
+void PackageSource::HoldBack(Refusals& refusals, const Running& running, const QString& why)
+{
+    const double pause = std::min(LongestHoldBackSeconds, std::ldexp(FirstHoldBackSeconds, refusals.count++));
+    refusals.heldBackUntil = FrameLoop::Instance().RealTime() + pause;
+    refusals.failuresInARow = 0;
+    Log::Error(u"The download of %1 %2, and it is not fetched again for %3 s: %4"_s.arg(running.name, why)
+                   .arg(pause)
+                   .arg(running.download->Error()));
 }
 
 QString PackageSource::CataloguePath() const

@@ -27,7 +27,8 @@ public:
 
     ContentLocation LocationOf(const PackageEntry& package) const;
     bool IsCached(const PackageEntry& package) const;
-    /// A package that came as something else is not fetched again for a while, which doubles each time.
+    /// A package that came as something else, or failed again and again, is not fetched again for a while, which
+    /// doubles each time.
     bool IsHeldBack(const PackageEntry& package);
     /// Held back, it fails at once.
     std::shared_ptr<PackageDownload> Download(const PackageEntry& package);
@@ -45,9 +46,12 @@ private:
         QString name;
         std::shared_ptr<PackageDownload> download;
     };
-    /// Of a package that came as something else, in this run.
+    /// Of a package that came as something else, or failed again and again, in this run.
     struct Refusals {
+        /// The pauses so far.
         int count = 0;
+        /// Downloads that failed since the last pause or success.
+        int failuresInARow = 0;
         /// On the frame loop's real-time clock.
         double heldBackUntil = 0;
     };
@@ -56,6 +60,7 @@ private:
     /// Once the download has ended.
     void Settle(const QString& digest, const Running& running);
     void SettleIfEnded(const QString& digest);
+    void HoldBack(Refusals& refusals, const Running& running, const QString& why);
     QString CataloguePath() const;
     QString TagPath() const;
     QString PathOf(const PackageEntry& package) const;

@@ -175,6 +175,29 @@ TEST_F(Content, APackageThatCameAsSomethingElseIsHeldBackForAPauseThatDoubles)
     EXPECT_EQ(fetches(), 3U);
 }
 
+TEST_F(Content, APackageThatIsCutShortAgainAndAgainIsHeldBackToo)
+{
+    const auto fetches = [&] { return backend.Exchanges(u"wood.zip"_s).size(); };
+    const auto wood = [&] { return store->Locate({Oak}).at(0).dependencies.at(0); };
+    backend.Inject(u"wood.zip"_s, Fault::CutShort(), 2);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
+    EXPECT_FALSE(store->IsHeldBack(wood())) << "A cut may be the network's";
+    EXPECT_EQ(Loaded(Oak), "oak");
+    EXPECT_EQ(fetches(), 3U);
+
+    EXPECT_TRUE(store->ClearCache());
+    backend.Inject(u"wood.zip"_s, Fault::CutShort());
+    for (int fetch = 0; fetch < 5; ++fetch)
+        EXPECT_EQ(Loaded(Oak), std::nullopt);
+    EXPECT_TRUE(store->IsHeldBack(wood()));
+    EXPECT_EQ(fetches(), 6U) << "The host's own cuts are not fetched again every time";
+    backend.ClearFaults();
+    platform.time.Advance(61);
+    EXPECT_EQ(Loaded(Oak), "oak");
+    EXPECT_EQ(fetches(), 7U);
+}
+
 TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
 {
     const QString key = u"Content/wood/bomb.glb"_s;
