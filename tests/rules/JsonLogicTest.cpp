@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <thread>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +157,36 @@ TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
     EXPECT_EQ(applyToRecord({{u"B"_s, u"x"_s}, {u"C"_s, u"b"_s}}),
               ordered_json::parse(R"(["x", false, true, null, []])"));
     EXPECT_EQ(applyToRecord({{u"C"_s, 1}, {u"B"_s, u"b"_s}}), ordered_json::parse(R"(["b", true, false, null, []])"));
+}
+
+TEST(JsonLogic, ASearchAmongTextsThatDifferOnlyInTheirMiddleFindsEachOfThem)
+{
+    // Such texts once all went to one run of slots, which made a rules file of them take seconds to read.
+    ordered_json texts = ordered_json::array();
+    for (int index = 0; index < 2000; ++index)
+        texts.push_back(u"AAAA%1BBBB"_s.arg(index, 6, 10, QChar(u'0')).toStdString());
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Rule rule = evaluator.Compile(ordered_json{{"in", ordered_json::array({{{"var", "X"}}, texts})}});
+    const auto found = [&](const QString& text) {
+        return *evaluator.Apply(rule, Value::RecordOf({{u"X"_s, text}})).IfBoolean();
+    };
+    for (const int index : {0, 1, 999, 1999})
+        EXPECT_TRUE(found(u"AAAA%1BBBB"_s.arg(index, 6, 10, QChar(u'0')))) << index;
+    EXPECT_FALSE(found(u"AAAA002000BBBB"_s));
+    EXPECT_FALSE(found(u"AAAA"_s));
+}
+
+TEST(JsonLogic, ListsMadeOnOneThreadEndOnAnother)
+{
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Rule rule = evaluator.Compile(ordered_json::parse(R"([[{"var": "PARTS"}], {"merge": [[1], [{"var": "NAME"}]]}])"));
+    // More lists than a thread keeps for later, made on one thread and ended on the other, both ways round.
+    std::vector<Value> made(500);
+    std::thread([&] { std::ranges::generate(made, [&] { return evaluator.Apply(rule, Data()); }); }).join();
+    made.clear();
+    std::ranges::generate_n(std::back_inserter(made), 500, [&] { return evaluator.Apply(rule, Data()); });
+    std::thread([&] { made.clear(); }).join();
+    EXPECT_EQ(evaluator.Apply(rule, Data()).ToJson(), ordered_json::parse(R"([[3], [1, "home"]])"));
 }
 
 TEST(JsonLogic, Lists)

@@ -1,10 +1,17 @@
 #include "rules/jsonlogic/TextTable.h"
 
+#include <QRandomGenerator>
+
 #include <bit>
 
 namespace JsonLogic {
+namespace {
 
-TextTable::TextTable(std::span<const QString* const> texts)
+const std::uint64_t Seed = QRandomGenerator::system()->generate64();
+
+} // namespace
+
+TextTable::TextTable(std::span<const QString* const> texts) : m_seed(Seed)
 {
     // At most half full, so that a text that is not there ends its search soon.
     m_entries.resize(std::bit_ceil(2 * texts.size() + 2));

@@ -35,29 +35,35 @@ private:
         int place = -1;
     };
 
+    /// A hash of every character, seeded anew in each run, so that no rules file can be written whose texts crowd
+    /// into one run of slots, which would make each search go through all of them.
     std::size_t SlotOf(QStringView text) const
     {
+        constexpr std::uint64_t Spread = 0xBF58476D1CE4E5B9ULL;
         const qsizetype size = text.size();
         const QChar* characters = text.data();
-        std::uint64_t key = static_cast<std::uint64_t>(size) * 0x9E3779B97F4A7C15ULL;
+        std::uint64_t key = m_seed ^ (static_cast<std::uint64_t>(size) * 0x9E3779B97F4A7C15ULL);
         if (size >= 4) {
-            key ^= FourCharacters(characters);
-            key = (key ^ (key >> 31)) * 0xBF58476D1CE4E5B9ULL;
-            key ^= FourCharacters(characters + size - 4);
+            // Four characters at a time, the last four of them ending where the text ends.
+            for (qsizetype index = 0; index < size - 4; index += 4)
+                key = (key ^ FourCharacters(characters + index)) * Spread;
+            key = (key ^ FourCharacters(characters + size - 4)) * Spread;
         } else {
             for (qsizetype index = 0; index < size; ++index)
                 key = (key << 16) ^ characters[index].unicode();
+            key *= Spread;
         }
-        // Every character moves the low bits, which pick the slot.
-        key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        key = (key ^ (key >> 27)) * 0x94D049BB133111EBULL;
-        return static_cast<std::size_t>(key ^ (key >> 31)) & m_mask;
+        // The high bits, which every character moves, pick the slot.
+        key ^= key >> 31;
+        key *= 0x94D049BB133111EBULL;
+        return static_cast<std::size_t>(key >> 32) & m_mask;
     }
 
     /// The texts that the entries view.
     std::vector<QString> m_texts;
     std::vector<Entry> m_entries;
     std::size_t m_mask = 0;
+    std::uint64_t m_seed;
 };
 
 } // namespace JsonLogic

@@ -50,6 +50,81 @@ std::size_t BlockBytes(std::size_t count)
     return ItemsOffset + count * sizeof(Value);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HELVARD_SANITIZED_HEAP
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HELVARD_SANITIZED_HEAP
+#endif
+#endif
+
+/// The blocks of short lists, which rules make and end in great numbers, kept for the next list of their length on the
+/// same thread rather than given back to the heap each time. A block may be given on another thread than the one that
+/// took it. Under a sanitizer every block goes to the heap, so that it sees each one's use.
+class ListBlocks {
+public:
+    static void* Take(std::size_t count)
+    {
+        if (ListBlocks* blocks = OfThisThread(); blocks && count < Lengths && blocks->m_counts[count] > 0)
+            return blocks->m_free[count][--blocks->m_counts[count]];
+        return ::operator new(BlockBytes(count));
+    }
+
+    static void Give(void* block, std::size_t count) noexcept
+    {
+        if (ListBlocks* blocks = OfThisThread(); blocks && count < Lengths && blocks->m_counts[count] < Kept) {
+            blocks->m_free[count][blocks->m_counts[count]++] = block;
+            return;
+        }
+        ::operator delete(block, BlockBytes(count));
+    }
+
+private:
+    /// Lists of fewer items are kept, at most `Kept` of each length.
+    static constexpr std::size_t Lengths = 16;
+    static constexpr std::uint8_t Kept = 64;
+
+    enum class State : std::uint8_t { Unmade, Made, Ended };
+
+    /// Ends this thread's blocks when the thread ends; a list ended after that goes to the heap.
+    struct Owner {
+        Owner() { blocks = new ListBlocks; }
+        ~Owner()
+        {
+            for (std::size_t count = 0; count < Lengths; ++count) {
+                for (std::uint8_t index = 0; index < blocks->m_counts[count]; ++index)
+                    ::operator delete(blocks->m_free[count][index], BlockBytes(count));
+            }
+            delete blocks;
+            blocks = nullptr;
+            state = State::Ended;
+        }
+        Q_DISABLE_COPY_MOVE(Owner)
+    };
+
+    static ListBlocks* OfThisThread() noexcept
+    {
+#ifdef HELVARD_SANITIZED_HEAP
+        return nullptr;
+#else
+        if (state == State::Made) [[likely]]
+            return blocks;
+        if (state == State::Ended)
+            return nullptr;
+        state = State::Made;
+        thread_local const Owner owner;
+        return blocks;
+#endif
+    }
+
+    // Plain values, which stay readable while the thread's other objects end.
+    static thread_local inline State state = State::Unmade;
+    static thread_local inline ListBlocks* blocks = nullptr;
+
+    std::array<std::array<void*, Kept>, Lengths> m_free{};
+    std::array<std::uint8_t, Lengths> m_counts{};
+};
+
 Value MakeList(std::span<Value> items, bool heldInData, std::shared_ptr<const TextTable> texts = nullptr)
 {
     ListBuilder list(items.size());
@@ -91,7 +166,7 @@ List::~List()
 }
 
 ListBuilder::ListBuilder(std::size_t count)
-    : m_block(::operator new(BlockBytes(count))),
+    : m_block(ListBlocks::Take(count)),
       m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)), m_size(count)
 {
 }
@@ -102,7 +177,7 @@ ListBuilder::~ListBuilder()
         return;
     for (std::size_t index = 0; index < m_count; ++index)
         m_items[index].~Value();
-    ::operator delete(m_block, BlockBytes(m_size));
+    ListBlocks::Give(m_block, m_size);
 }
 
 Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> texts)
@@ -119,7 +194,7 @@ void ListBuilder::Destroy(const List* list) noexcept
 {
     const std::size_t count = list->items.size();
     list->~List();
-    ::operator delete(const_cast<List*>(list), BlockBytes(count));
+    ListBlocks::Give(const_cast<List*>(list), count);
 }
 
 Value Value::ArrayOf(std::vector<Value> items)
@@ -213,7 +288,10 @@ void Value::ReleaseShared() noexcept
     switch (m_kind) {
     case Kind::Text: m_text.~QString(); break;
     case Kind::List:
-        if (m_list->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        // The one owner left is this value, which no other thread can copy from meanwhile: it ends the list without
+        // the costlier step of counting down.
+        if (m_list->owners.load(std::memory_order_acquire) == 1 ||
+            m_list->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
             ListBuilder::Destroy(m_list);
         break;
     case Kind::Record: m_record.~shared_ptr(); break;
