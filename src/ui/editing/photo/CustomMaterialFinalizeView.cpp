@@ -46,12 +46,14 @@ void CustomMaterialFinalizeView::Enable(Data::IDataContext& dataContext)
     PhotoStepView::Enable(dataContext);
     for (const auto& [slider, value] : m_defaultValues)
         slider->setProperty("value", value);
-    StartRoutine(StartPreview());
+    m_previewStart = StartRoutine(StartPreview());
     Controllers::CameraController::Instance().PlayVerticalOpenAnimation();
 }
 
 void CustomMaterialFinalizeView::Disable()
 {
+    // A preview that waits for the car to be rebuilt must not dress it after the user has left.
+    m_previewStart.Stop();
     PhotoStepView::Disable();
     m_targetMaterials.clear();
 }

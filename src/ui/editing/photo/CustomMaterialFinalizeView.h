@@ -52,6 +52,7 @@ private:
     double m_reflectionUpdateTime = 0.5;
     std::vector<SliderDefault> m_defaultValues;
     std::vector<Graphics::MaterialPtr> m_targetMaterials;
+    RoutineHandle m_previewStart;
     RoutineHandle m_reflectionUpdate;
     float m_currentBrightness = 1;
     float m_currentContrast = 1;
