@@ -179,7 +179,8 @@ TEST(JsonLogic, ASearchAmongTextsThatDifferOnlyInTheirMiddleFindsEachOfThem)
 TEST(JsonLogic, ListsMadeOnOneThreadEndOnAnother)
 {
     const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
-    const Rule rule = evaluator.Compile(ordered_json::parse(R"([[{"var": "PARTS"}], {"merge": [[1], [{"var": "NAME"}]]}])"));
+    const Rule rule =
+        evaluator.Compile(ordered_json::parse(R"([[{"var": "PARTS"}], {"merge": [[1], [{"var": "NAME"}]]}])"));
     // More lists than a thread keeps for later, made on one thread and ended on the other, both ways round.
     std::vector<Value> made(500);
     std::thread([&] { std::ranges::generate(made, [&] { return evaluator.Apply(rule, Data()); }); }).join();

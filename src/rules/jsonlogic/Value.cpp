@@ -166,8 +166,8 @@ List::~List()
 }
 
 ListBuilder::ListBuilder(std::size_t count)
-    : m_block(ListBlocks::Take(count)),
-      m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)), m_size(count)
+    : m_block(ListBlocks::Take(count)), m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)),
+      m_size(count)
 {
 }
 
