@@ -100,10 +100,11 @@ bool PackageSource::IsHeldBack(const PackageEntry& package)
 std::shared_ptr<PackageDownload> PackageSource::Download(const PackageEntry& package)
 {
     SettleIfEnded(package.sha256);
-    if (const Running running = m_downloads.value(package.sha256); running.download)
-        return running.download;
+    // A download that has stored its package is cached already, a frame or so before it ends.
     if (IsCached(package))
         return std::make_shared<PackageDownload>(PathOf(package));
+    if (const Running running = m_downloads.value(package.sha256); running.download)
+        return running.download;
     if (IsHeldBack(package))
         return PackageDownload::Refused(u"Not fetched again yet, as the last downloads did not bring the package"_s);
 

@@ -137,6 +137,25 @@ TEST_F(Content, ALoadOnTheSpotHasOnlyWhatIsOnTheDeviceAndNeverWaits)
     EXPECT_EQ(store->Load(Oak), "oak");
 }
 
+TEST_F(Content, AFileIsAtHandAndLoadsOnceItsPackageIsStoredBeforeItsDownloadHasEnded)
+{
+    SettleCatalogue();
+    bool fetched = false;
+    const RoutineHandle fetching = StartRoutine(&*store, store->Fetch(Oak, fetched));
+    // Between frames, so that the package is in the cache before the download is told that it is over.
+    ASSERT_TRUE(platform.time.StepUntil(
+        [&] {
+            QThread::msleep(20);
+            return !CachedPackages().isEmpty();
+        },
+        30));
+    EXPECT_TRUE(store->IsAtHand(Oak));
+    EXPECT_EQ(store->Load(Oak), "oak");
+    EXPECT_THAT(platform.log.Problems(), IsEmpty());
+    ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 30));
+    EXPECT_TRUE(fetched);
+}
+
 TEST_F(Content, OnlyAWholePackageWithTheRightDigestEntersTheCache)
 {
     for (const Fault& fault : {Fault::CutShort(), Fault::Corrupt(), Fault::Fail(404), Fault::Replace("<html>"),
