@@ -121,10 +121,7 @@ TEST_F(AssetManagerTest, WhatCannotBeLoadedGivesAFallback)
 TEST_F(AssetManagerTest, AMapOrAThumbnailStillToComeIsMissingUntilItArrivesAndThenShows)
 {
     TestBackend backend;
-    backend.PutContent({{u"maps/red.png"_s, Png(Qt::red)}});
-    content.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
-    ASSERT_TRUE(time.StepUntil([&] { return !content.IsUpdatingCatalogue(); }));
-    backend.Inject(u".zip"_s, Fault::Trickle());
+    AddContentStillToCome(backend, {{u"maps/red.png"_s, Png(Qt::red)}});
 
     MaterialManager materials;
     const auto definition = std::make_shared<AssetDefinitions::MaterialDefinition>();

@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/packages/ContentStore.h"
 #include "scene/assets/AssetManager.h"
+#include "support/TestBackend.h"
 #include "support/TestPlatform.h"
 
 #include <QBuffer>
@@ -19,6 +20,16 @@ protected:
     void AddContent(const QString& path, const QByteArray& bytes)
     {
         ASSERT_TRUE(Files::Write(temporary.filePath(u"built-in/"_s + path), bytes));
+    }
+
+    /// Has `backend` serve the content files as the content host, and then trickle its packages, so that the files are
+    /// listed but still to come until the test clears the faults.
+    void AddContentStillToCome(TestBackend& backend, const std::vector<std::pair<QString, QByteArray>>& files)
+    {
+        backend.PutContent(files);
+        content.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
+        ASSERT_TRUE(time.StepUntil([&] { return !content.IsUpdatingCatalogue(); }));
+        backend.Inject(u".zip"_s, Fault::Trickle());
     }
 
     static QByteArray Png(const QColor& color)

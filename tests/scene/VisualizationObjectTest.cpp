@@ -116,10 +116,7 @@ TEST_F(VisualizationObjectTest, EqualDefinitionsShareAMaterialUntilAnObjectTakes
 TEST_F(VisualizationObjectTest, AnObjectsOwnMaterialTakesUpAMapThatArrivesLater)
 {
     TestBackend backend;
-    backend.PutContent({{u"maps/light.png"_s, Png(Qt::red)}});
-    content.UpdateCatalogue(backend.Url(u"/mobileApp/Android"_s));
-    ASSERT_TRUE(time.StepUntil([&] { return !content.IsUpdatingCatalogue(); }));
-    backend.Inject(u".zip"_s, Fault::Trickle());
+    AddContentStillToCome(backend, {{u"maps/light.png"_s, Png(Qt::red)}});
 
     const MaterialDefinitionPtr lit = Finish(1);
     lit->lightMap = Map("maps/light.png");
