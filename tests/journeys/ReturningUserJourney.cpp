@@ -124,6 +124,30 @@ TEST_P(ReturningUserJourney, ReachesHomeWithTheSavedRangeAndEditsADesign)
     OpenAndEditDesign();
 }
 
+TEST_P(ReturningUserJourney, AShipyardReachesHomeAndEditsAShipsCar)
+{
+    const auto openShipsCar = [this] {
+        ui.Tap(u"marineEntry"_s);
+        ChoosePredesign(ui, u"marine-altavo-700"_s, u"nordic"_s, u"tide"_s);
+        ui.Tap(u"startButton"_s);
+        WaitForState(StateType::Design);
+        WaitForCar();
+    };
+    Start();
+    OnboardForMarine(ui);
+    openShipsCar();
+    ui.Tap(u"designView/backButton"_s);
+    ui.Tap(u"leavePrompt/exit"_s);
+    WaitForState(StateType::Home);
+
+    StartWithoutBackEnd();
+    ExpectToast(u"NetworkError"_s);
+    openShipsCar();
+    OpenFromEditMenu(ui, u"doors"_s);
+    ui.Tap(u"doorFinishes/ST2 button"_s);
+    EXPECT_TRUE(Choice(u"TYP_DOOR_A"_s).endsWith(u":ST2")) << Choice(u"TYP_DOOR_A"_s).toStdString();
+}
+
 TEST_P(ReturningUserJourney, MovesOnlyToACountryWhoseListIsOnTheDevice)
 {
     FirstRun();
