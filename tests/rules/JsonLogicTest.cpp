@@ -310,6 +310,45 @@ TEST(JsonLogic, ConditionsOfAndAndOrAnswerAsTheirParts)
     ExpectGeneralAnswers(rules);
 }
 
+TEST(JsonLogic, JoinsComparedOrSoughtAnswerAsTheTextsThatTheyJoin)
+{
+    const std::string longPart = '"' + std::string(300, 'x') + '"';
+    const std::vector<std::string> joins{
+        R"([{"var": "NAME"}, "/", {"var": "PARTS"}])",
+        R"([{"var": "WIDTH"}, {"var": "NAME"}])",
+        R"([{"var": "SIDES"}, true])",
+        R"([{"var": "NOTHING"}, "x"])",
+        "[]",
+        "[" + longPart + R"(, {"var": "NAME"}])",
+        R"(["h", "o", "m", "e", "/", 3])",
+    };
+    const std::vector<std::string> tests{
+        R"({"==": [@, "home/3"]})",
+        R"({"!=": ["home/3", @]})",
+        R"({"===": [@, ""]})",
+        R"({"!==": [@, "110.062home"]})",
+        R"({"==": [@, 3]})",
+        R"({"in": [@, ["home/3", "", "x", "110.062home"]]})",
+        R"({"in": [@, ["B,DTrue", 3]]})",
+        R"({"!": {"in": [@, ["home/3", "3"]]}})",
+        R"({"!": {"==": [@, "home/3"]}})",
+        R"({"!!": {"!=": [@, "home/3"]}})",
+        R"({"==": [@, )" + longPart.substr(0, longPart.size() - 1) + R"(home"]})",
+    };
+    for (const std::string& join : joins) {
+        for (std::string test : tests) {
+            const std::size_t at = test.find('@');
+            std::string general = test;
+            // A join read through another operator is made as a text of its own, and compared as one.
+            general.replace(at, 1, R"({"substr": [{"cat": )" + join + "}, 0]}");
+            test.replace(at, 1, R"({"cat": )" + join + "}");
+            EXPECT_EQ(AnswerReading(test, "NAME", false), AnswerReading(general, "NAME", false)) << test;
+        }
+    }
+    EXPECT_EQ(Evaluate(R"({"in": [{"cat": [{"var": "NAME"}, "/", {"var": "PARTS"}]}, ["x", "home/3"]]})").ToJson(),
+              true);
+}
+
 TEST(JsonLogic, ArithmeticOfVariablesAnswersAsItsParts)
 {
     std::vector<std::string> rules;
@@ -400,6 +439,8 @@ TEST(JsonLogic, AnEvaluationThatWouldNotEndIsAnError)
              R"({"map": [)" + items + R"(, {"map": [)" + items + R"(, {"map": [)" + items + R"(, {"var": ""}]}]}]})",
              R"({"some": [)" + many + R"(, {"some": [)" + many + R"(, {"==": [{"var": ""}, -1]}]}]})",
              R"({"map": [)" + many + R"(, {"in": [{"var": ""}, )" + longText + "]}]}",
+             R"({"map": [)" + many + R"(, {"in": [{"cat": [)" + longText + R"(, {"var": ""}]}, ["x", "y"]]}]})",
+             R"({"map": [)" + many + R"(, {"==": [{"cat": [)" + longText + R"(, {"var": ""}]}, "x"]}]})",
              // Each doubles what it holds at every step.
              R"({"reduce": [)" + Numbers(25) + R"(, {"cat": [{"var": "accumulator"}, {"var": "accumulator"}]}, "x"]})",
              R"({"reduce": [)" + Numbers(25) + R"(, {"+": [{"var": "accumulator"}, {"var": "accumulator"}]}, "x"]})",

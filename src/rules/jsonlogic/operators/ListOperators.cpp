@@ -207,16 +207,39 @@ const Value& InTexts(const Arguments& arguments, const Value& data, Value& slot,
     return Boolean((static_cast<const TextTable*>(arguments.compiled.get())->Find(*text) >= 0) == Expected);
 }
 
+/// A join sought in a constant list of texts, which is indexed: the join is sought where it is written, without making
+/// a text of it.
+template <bool Expected = true>
+const Value& InJoinTexts(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
+{
+    JoinedText joined;
+    Join(arguments.data()[0], data, evaluation, joined);
+    evaluation.Spend(1);
+    const auto& texts = *static_cast<const TextTable*>(arguments.compiled.get());
+    return Boolean((texts.Find(QStringView(joined.data(), joined.size())) >= 0) == Expected);
+}
+
+/// The index of a constant list of texts; else null.
+const std::shared_ptr<const TextTable>* TextsOf(const Rule& rule)
+{
+    const List* list = rule.Constant() ? rule.Constant()->IfList() : nullptr;
+    return list && list->texts ? &list->texts : nullptr;
+}
+
 Native SpecializeIn(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;
     if (arguments[0].VariablePath() && arguments[1].Constant()) {
-        if (const List* list = arguments[1].Constant()->IfList(); list && list->texts) {
-            arguments.compiled = list->texts;
+        if (const auto* texts = TextsOf(arguments[1])) {
+            arguments.compiled = *texts;
             return InTexts;
         }
         return InVariable<0>;
+    }
+    if (const auto* texts = TextsOf(arguments[1]); texts && IsJoin(arguments[0])) {
+        arguments.compiled = *texts;
+        return InJoinTexts;
     }
     if (arguments[0].Constant() && arguments[1].VariablePath())
         return InVariable<1>;
@@ -227,8 +250,9 @@ Native SpecializeIn(Arguments& arguments)
 
 Native OppositeSearch(Native native)
 {
-    constexpr std::array<std::pair<Native, Native>, 3> Opposites{{
+    constexpr std::array<std::pair<Native, Native>, 4> Opposites{{
         {InTexts<true>, InTexts<false>},
+        {InJoinTexts<true>, InJoinTexts<false>},
         {InVariable<0, true>, InVariable<0, false>},
         {InVariable<1, true>, InVariable<1, false>},
     }};

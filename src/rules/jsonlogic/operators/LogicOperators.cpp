@@ -51,6 +51,23 @@ const Value& VariableEquality(const Arguments& arguments, const Value& data, Val
                            : Compare<Equal, Expected>(constant, variable);
 }
 
+/// A join compared with a constant text, which both kinds of equality compare as two texts: the join is compared where
+/// it is written, without making a text of it.
+template <bool Expected, std::size_t JoinAt>
+const Value& JoinEquality(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
+{
+    JoinedText joined;
+    Join(arguments.data()[JoinAt], data, evaluation, joined);
+    const QString& text = *arguments.data()[1 - JoinAt].Constant()->IfText();
+    return Boolean(SameText(QStringView(joined.data(), joined.size()), text) == Expected);
+}
+
+bool IsConstantText(const Rule& rule)
+{
+    const Value* constant = rule.Constant();
+    return constant && constant->IfText();
+}
+
 template <auto Equal, bool Expected>
 Native SpecializeEquality(Arguments& arguments)
 {
@@ -60,6 +77,10 @@ Native SpecializeEquality(Arguments& arguments)
         return VariableEquality<Equal, Expected, 0>;
     if (arguments[0].Constant() && arguments[1].VariablePath())
         return VariableEquality<Equal, Expected, 1>;
+    if (IsJoin(arguments[0]) && IsConstantText(arguments[1]))
+        return JoinEquality<Expected, 0>;
+    if (IsConstantText(arguments[0]) && IsJoin(arguments[1]))
+        return JoinEquality<Expected, 1>;
     return nullptr;
 }
 
@@ -79,11 +100,13 @@ const Value& Truthiness(const Arguments& arguments, const Value& data, Value& sl
 /// `native` answers anything but a boolean of its own.
 Native Opposite(Native native)
 {
-    constexpr std::array<std::pair<Native, Native>, 4> Opposites{{
+    constexpr std::array<std::pair<Native, Native>, 6> Opposites{{
         {VariableEquality<EqualTo, true, 0>, VariableEquality<EqualTo, false, 0>},
         {VariableEquality<EqualTo, true, 1>, VariableEquality<EqualTo, false, 1>},
         {VariableEquality<StrictEqualTo, true, 0>, VariableEquality<StrictEqualTo, false, 0>},
         {VariableEquality<StrictEqualTo, true, 1>, VariableEquality<StrictEqualTo, false, 1>},
+        {JoinEquality<true, 0>, JoinEquality<false, 0>},
+        {JoinEquality<true, 1>, JoinEquality<false, 1>},
     }};
     for (const auto& [compares, opposite] : Opposites) {
         if (native == compares)

@@ -3,6 +3,8 @@
 #include "rules/jsonlogic/IManageOperators.h"
 #include "rules/jsonlogic/Rule.h"
 
+#include <QVarLengthArray>
+
 #include <optional>
 
 namespace JsonLogic {
@@ -23,5 +25,13 @@ Native OppositeSearch(Native native);
 std::optional<bool> TextSearchAnswer(Native native);
 /// "cat" and "substr".
 void AddTextOperators(IManageOperators& table);
+
+/// The text that a "cat" joins, for an operator that only reads it: held on the stack while it is short, so that
+/// comparing a join or seeking it makes no text.
+using JoinedText = QVarLengthArray<QChar, 128>;
+/// Whether the rule is a "cat", which `Join` can write where an operator reads it.
+bool IsJoin(const Rule& rule);
+/// Writes the join of a "cat" rule's parts, and counts its steps, just as "cat" does.
+void Join(const Rule& rule, const Value& data, Evaluation& evaluation, JoinedText& joined);
 
 } // namespace JsonLogic

@@ -84,6 +84,26 @@ const Value& Substr(const Arguments& arguments, const Value& data, Value& slot, 
 
 } // namespace
 
+bool IsJoin(const Rule& rule)
+{
+    return rule.GetNative() == Cat;
+}
+
+void Join(const Rule& rule, const Value& data, Evaluation& evaluation, JoinedText& joined)
+{
+    for (const Rule& argument : rule.Children()) {
+        Value partSlot;
+        const Value& part = Evaluate(argument, data, partSlot, evaluation);
+        if (const QString* text = part.IfText()) {
+            joined.append(text->constData(), text->size());
+        } else {
+            const QString form = TextForm(part);
+            joined.append(form.constData(), form.size());
+        }
+    }
+    evaluation.Spend(static_cast<std::size_t>(joined.size()));
+}
+
 void AddTextOperators(IManageOperators& table)
 {
     table.AddOperator(u"cat"_s, NativeOperation{Cat});
