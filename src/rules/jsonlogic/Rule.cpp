@@ -79,6 +79,19 @@ Value NativeOperation::operator()(const IProcessJsonLogic& evaluator, const Argu
     return Take(native(arguments, data, slot, evaluation), slot);
 }
 
+const Operation& Rule::GetOperation() const
+{
+    static const Operation none;
+    return m_rare ? m_rare->operation : none;
+}
+
+Rule::Rare& Rule::RareParts()
+{
+    if (!m_rare)
+        m_rare = std::make_shared<Rare>();
+    return *m_rare;
+}
+
 Rule::Rule(const ordered_json& json, const IManageOperators& operators)
 {
     Compilation compilation{operators};
@@ -143,22 +156,25 @@ void Rule::CompileChildren(const ordered_json& json, Compilation& compilation, i
 
 void Rule::Bind(Operation operation, Compilation& compilation)
 {
-    m_operation = std::move(operation);
+    Operation& bound = RareParts().operation;
+    bound = std::move(operation);
     m_form = Form::Call;
-    const auto* native = m_operation.target<NativeOperation>();
+    const auto* native = bound.target<NativeOperation>();
     if (!native)
         return;
     m_form = Form::Native;
     m_native = native->native;
     if (native->readsPaths) {
         for (Rule& child : m_children) {
-            if (const Value* constant = child.Constant())
-                child.m_path = compilation.PathOf(*constant);
+            if (const Value* constant = child.Constant()) {
+                if (std::shared_ptr<const Path> path = compilation.PathOf(*constant))
+                    child.RareParts().path = std::move(path);
+            }
         }
     }
-    if (native->isVariable && m_children.size() == 1 && m_children.front().m_path) {
+    if (native->isVariable && m_children.size() == 1 && m_children.front().GetPath()) {
         m_form = Form::Variable;
-        m_variable = m_children.front().m_path.get();
+        m_variable = m_children.front().GetPath();
     }
     if (const Native special = native->specialize ? native->specialize(m_children) : nullptr)
         m_native = special;
@@ -186,7 +202,7 @@ void Rule::Fold(Compilation& compilation)
         m_constant = Value::IndexedArrayOf({list->items.begin(), list->items.end()});
     m_form = Form::Constant;
     m_native = nullptr;
-    m_operation = nullptr;
+    m_rare.reset();
     m_children.clear();
     m_children.compiled.reset();
 }

@@ -60,7 +60,7 @@ public:
     const Value* Constant() const { return m_form == Form::Constant ? &m_constant : nullptr; }
 
     /// The operator to call with `Children()`. Empty for a constant.
-    const Operation& GetOperation() const { return m_operation; }
+    const Operation& GetOperation() const;
 
     /// The operator's native form, when it is one of the table's own; else null.
     Native GetNative() const { return m_native; }
@@ -76,7 +76,7 @@ public:
     bool IsArray() const { return m_isArray; }
 
     /// The split form of a constant that an operator reads as a path; else null.
-    const Path* GetPath() const { return m_path.get(); }
+    const Path* GetPath() const { return m_rare ? m_rare->path.get() : nullptr; }
 
     /// The path of a "var" with one constant name and no default; else null.
     const Path* VariablePath() const { return m_form == Form::Variable ? m_variable : nullptr; }
@@ -85,6 +85,15 @@ private:
     enum class Form : std::uint8_t { Constant, Variable, Native, Call };
 
     struct Compilation;
+
+    /// What only the first steps of an evaluation, or few rules, read: kept apart, so that the rules that an
+    /// evaluation goes through lie closer together.
+    struct Rare {
+        Operation operation;
+        std::shared_ptr<const Path> path;
+    };
+
+    Rare& RareParts();
 
     Rule(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
 
@@ -103,8 +112,7 @@ private:
     const Path* m_variable = nullptr;
     Arguments m_children;
     Value m_constant;
-    std::shared_ptr<const Path> m_path;
-    Operation m_operation;
+    std::shared_ptr<Rare> m_rare;
 };
 
 } // namespace JsonLogic
