@@ -65,6 +65,20 @@ Path::Path(QStringView text)
     });
 }
 
+Path::Path(const Path& other) : m_count(other.m_count)
+{
+    const auto copy = [](Step& step, const Step& from) {
+        step.name = from.name;
+        step.index = from.index;
+    };
+    copy(m_first, other.m_first);
+    if (m_count > 1) {
+        m_rest = std::make_unique<Step[]>(m_count - 1);
+        for (std::size_t index = 0; index + 1 < m_count; ++index)
+            copy(m_rest[index], other.m_rest[index]);
+    }
+}
+
 bool Path::Step::NamesByText(const QString& fieldName) const
 {
     if (!SameText(fieldName, name))

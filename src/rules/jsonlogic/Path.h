@@ -19,6 +19,9 @@ namespace JsonLogic {
 class Path {
 public:
     explicit Path(QStringView text);
+    /// The same path, for an operator to hold beside what else it reads; it makes guesses of its own.
+    Path(const Path& other);
+    Path& operator=(const Path&) = delete;
 
     Q_ALWAYS_INLINE const Value* Find(const Value& data) const
     {

@@ -149,7 +149,8 @@ const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& 
 /// compared with a constant text, or sought in a constant list of texts.
 struct TextTest {
     std::size_t argument;
-    const Path* variable;
+    /// The condition's variable, held here rather than read through the condition, since most tests read nothing else.
+    Path variable;
     /// The text compared with, for a comparison.
     QString text;
     /// The texts sought among, for a search.
@@ -161,7 +162,7 @@ struct TextTest {
 /// Whether the condition holds: in place for a text, else as its own native answers.
 Q_ALWAYS_INLINE bool Holds(const TextTest& test, const Arguments& arguments, const Value& data, Evaluation& evaluation)
 {
-    if (const QString* text = ReadVariable(*test.variable, data).IfText()) {
+    if (const QString* text = ReadVariable(test.variable, data).IfText()) {
         if (!test.texts)
             return SameText(*text, test.text) == test.expected;
         evaluation.Spend(1);
@@ -193,7 +194,7 @@ std::optional<TextTest> TextTestOf(const Rule& condition, std::size_t argument)
     const Rule* sides = condition.Children().data();
     if (const std::optional<bool> expected = TextSearchAnswer(native)) {
         return TextTest{argument,
-                        sides[0].VariablePath(),
+                        *sides[0].VariablePath(),
                         {},
                         static_cast<const TextTable*>(condition.Children().compiled.get()),
                         *expected};
@@ -215,7 +216,7 @@ std::optional<TextTest> TextTestOf(const Rule& condition, std::size_t argument)
         const QString* text = sides[variableFirst ? 1 : 0].Constant()->IfText();
         if (!text)
             return std::nullopt;
-        return TextTest{argument, sides[variableFirst ? 0 : 1].VariablePath(), *text, nullptr, expected};
+        return TextTest{argument, *sides[variableFirst ? 0 : 1].VariablePath(), *text, nullptr, expected};
     }
     return std::nullopt;
 }
@@ -280,14 +281,14 @@ const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value
 /// An "if" whose every condition is one variable loosely equal to a text, as the rules that branch on what they are
 /// asked are written: the texts by hash, so that the branch of a text of the data is found in one step.
 struct TextBranches {
-    const Path* variable;
+    Path variable;
     TextTable texts;
 };
 
 const Value& IfByText(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     const auto& branches = *static_cast<const TextBranches*>(arguments.compiled.get());
-    const QString* text = ReadVariable(*branches.variable, data).IfText();
+    const QString* text = ReadVariable(branches.variable, data).IfText();
     if (!text)
         return IfOfEqualities(arguments, data, slot, evaluation);
     if (const int place = branches.texts.Find(*text); place >= 0)
@@ -322,7 +323,7 @@ Native SpecializeIf(Arguments& arguments)
     constexpr std::size_t HashedFrom = 2;
     if (texts.size() != arguments.size() / 2 || texts.size() < HashedFrom)
         return IfOfEqualities;
-    arguments.compiled = std::make_shared<const TextBranches>(TextBranches{variable, TextTable(texts)});
+    arguments.compiled = std::make_shared<const TextBranches>(TextBranches{*variable, TextTable(texts)});
     return IfByText;
 }
 
