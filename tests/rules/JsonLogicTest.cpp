@@ -303,8 +303,19 @@ TEST(JsonLogic, ConditionsOfAndAndOrAnswerAsTheirParts)
     for (const char* join : {"and", "or"}) {
         for (const std::string& first : conditions) {
             rules.push_back(std::string(R"({")") + join + R"(": [)" + first + "]}");
-            for (const std::string& second : conditions)
-                rules.push_back(std::string(R"({")") + join + R"(": [)" + first + ", " + second + "]}");
+            for (const std::string& second : conditions) {
+                const std::string both = std::string(R"({")") + join + R"(": [)" + first + ", " + second + "]}";
+                rules.push_back(both);
+                for (const char* negation : {"!", "!!"})
+                    rules.push_back(std::string(R"({")") + negation + R"(": )" + both + "}");
+            }
+        }
+    }
+    // The same conditions as those of an "if", with and without a last branch.
+    for (const std::string& first : conditions) {
+        for (const std::string& second : conditions) {
+            rules.push_back(R"({"if": [)" + first + R"(, "a", )" + second + R"(, "b", "c"]})");
+            rules.push_back(R"({"if": [)" + first + R"(, "a", )" + second + R"(, "b"]})");
         }
     }
     ExpectGeneralAnswers(rules);

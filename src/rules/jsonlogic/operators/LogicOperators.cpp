@@ -117,21 +117,6 @@ Native Opposite(Native native)
     return OppositeSearch(native);
 }
 
-/// "!" or "!!" of a comparison or a search of a variable, which answers a boolean: the comparison or the search itself,
-/// answering the opposite for "!", so that the two take one step.
-template <bool Expected>
-Native SpecializeTruthiness(Arguments& arguments)
-{
-    if (arguments.size() != 1)
-        return nullptr;
-    const Native opposite = Opposite(arguments.front().GetNative());
-    if (!opposite)
-        return nullptr;
-    const Native answer = Expected ? Opposite(opposite) : opposite;
-    arguments = arguments.front().TakeChildren();
-    return answer;
-}
-
 /// The first value whose truthiness is `Decisive`, else the last.
 template <bool Decisive>
 const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
@@ -157,6 +142,8 @@ struct TextTest {
     const TextTable* texts;
     /// The answer when the text is the same, or is found.
     bool expected;
+    /// Whether the test answers the opposite of the condition, which it does under a "!".
+    bool negated = false;
 };
 
 /// Whether the condition holds: in place for a text, else as its own native answers.
@@ -170,7 +157,7 @@ Q_ALWAYS_INLINE bool Holds(const TextTest& test, const Arguments& arguments, con
     }
     const Rule& condition = arguments.data()[test.argument];
     Value slot;
-    return *condition.GetNative()(condition.Children(), data, slot, evaluation).IfBoolean();
+    return *condition.GetNative()(condition.Children(), data, slot, evaluation).IfBoolean() != test.negated;
 }
 
 /// "and" or "or" of conditions that each test a variable against texts, and answer a boolean.
@@ -235,6 +222,42 @@ Native SpecializeShortCircuit(Arguments& arguments)
         return nullptr;
     arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(tests));
     return ShortCircuitOfTests<Decisive>;
+}
+
+/// "!" or "!!" of "and" or "or" of text tests, which answer a boolean: "!!" is the tests themselves, and "!" is the
+/// other of "and" and "or" of the opposite tests, which tests the same conditions in the same order.
+template <bool Expected>
+Native TruthinessOfTests(Arguments& arguments)
+{
+    const Native native = arguments.front().GetNative();
+    const bool isAnd = native == ShortCircuitOfTests<false>;
+    if (!isAnd && native != ShortCircuitOfTests<true>)
+        return nullptr;
+    arguments = arguments.front().TakeChildren();
+    if (Expected)
+        return native;
+    std::vector<TextTest> tests = *static_cast<const std::vector<TextTest>*>(arguments.compiled.get());
+    for (TextTest& test : tests) {
+        test.expected = !test.expected;
+        test.negated = !test.negated;
+    }
+    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(tests));
+    return isAnd ? ShortCircuitOfTests<true> : ShortCircuitOfTests<false>;
+}
+
+/// "!" or "!!" of a comparison or a search of a variable, which answers a boolean: the comparison or the search itself,
+/// answering the opposite for "!", so that the two take one step. The same for "and" and "or" of such tests.
+template <bool Expected>
+Native SpecializeTruthiness(Arguments& arguments)
+{
+    if (arguments.size() != 1)
+        return nullptr;
+    const Native opposite = Opposite(arguments.front().GetNative());
+    if (!opposite)
+        return TruthinessOfTests<Expected>(arguments);
+    const Native answer = Expected ? Opposite(opposite) : opposite;
+    arguments = arguments.front().TakeChildren();
+    return answer;
 }
 
 const Value& If(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
@@ -304,15 +327,40 @@ std::pair<const Path*, const QString*> VariableAndText(const Rule& condition)
     return {sides[variableFirst ? 0 : 1].VariablePath(), sides[variableFirst ? 1 : 0].Constant()->IfText()};
 }
 
+/// An "if" whose every condition is a text test, as "and" and "or" make them: each condition is tested in place.
+const Value& IfOfTests(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    for (const TextTest& test : *static_cast<const std::vector<TextTest>*>(arguments.compiled.get())) {
+        if (Holds(test, arguments, data, evaluation))
+            return Evaluate(arguments.data()[test.argument + 1], data, slot, evaluation);
+    }
+    return arguments.size() % 2 ? Evaluate(arguments.data()[arguments.size() - 1], data, slot, evaluation) : NullValue;
+}
+
+/// The tests of every condition of an "if", when each is one that `Holds` can make in place; else nothing.
+std::optional<std::vector<TextTest>> TestsOfConditions(const Arguments& arguments)
+{
+    std::vector<TextTest> tests;
+    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
+        std::optional<TextTest> test = TextTestOf(arguments[index], index);
+        if (!test)
+            return std::nullopt;
+        tests.push_back(std::move(*test));
+    }
+    return tests;
+}
+
 Native SpecializeIf(Arguments& arguments)
 {
     if (arguments.size() < 2)
         return nullptr;
+    bool equalities = true;
     const Path* variable = nullptr;
     std::vector<const QString*> texts;
-    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
-        if (!IsVariableEquality(arguments[index]))
-            return nullptr;
+    for (std::size_t index = 0; equalities && index + 1 < arguments.size(); index += 2) {
+        equalities = IsVariableEquality(arguments[index]);
+        if (!equalities)
+            break;
         const auto [path, text] = VariableAndText(arguments[index]);
         if (index == 0)
             variable = path;
@@ -321,10 +369,15 @@ Native SpecializeIf(Arguments& arguments)
     }
     // A single condition is compared as it is.
     constexpr std::size_t HashedFrom = 2;
-    if (texts.size() != arguments.size() / 2 || texts.size() < HashedFrom)
-        return IfOfEqualities;
-    arguments.compiled = std::make_shared<const TextBranches>(TextBranches{*variable, TextTable(texts)});
-    return IfByText;
+    if (equalities && texts.size() == arguments.size() / 2 && texts.size() >= HashedFrom) {
+        arguments.compiled = std::make_shared<const TextBranches>(TextBranches{*variable, TextTable(texts)});
+        return IfByText;
+    }
+    if (std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments)) {
+        arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(*tests));
+        return IfOfTests;
+    }
+    return equalities ? IfOfEqualities : nullptr;
 }
 
 } // namespace
