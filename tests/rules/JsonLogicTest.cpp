@@ -208,6 +208,10 @@ TEST(JsonLogic, Lists)
         {R"({"merge": [[1, 2, 3, 4, 5, 6], {"var": "SIDES"}, "x", {"var": "PARTS"}, [[4]]]})",
          R"([1, 2, 3, 4, 5, 6, "B", "D", "x", 3, [4]])"},
         {R"({"merge": [[1, 2, 3, 4, 5, 6, 7], {"var": "NAME"}]})", R"([1, 2, 3, 4, 5, 6, 7, "home"])"},
+        // Parts that a merge works out, that the data holds, and that are empty.
+        {R"({"merge": [{"cat": ["a", {"var": "NAME"}]}, {"merge": [{"var": "SIDES"}, {"var": "PARTS"}]}, [],
+                       {"var": "NOTHING"}]})",
+         R"(["ahome", "B", "D", 3, null])"},
         {R"([1, 2, 3, 4, 5, 6, 7, {"var": "NAME"}, {"var": "SIDES"}])", R"([1, 2, 3, 4, 5, 6, 7, "home", ["B", "D"]])"},
         {R"([1, 2, 3, 4, 5, 6, 7, {"var": "NAME"}])", R"([1, 2, 3, 4, 5, 6, 7, "home"])"},
         {R"([{"in": [2, ["1", "2"]]}, {"in": [null, ["a", ""]]}, {"in": ["b", ["a"]]}])", "[true, true, false]"},

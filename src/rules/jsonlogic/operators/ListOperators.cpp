@@ -130,7 +130,8 @@ private:
     std::vector<Value> m_spilled;
 };
 
-const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+/// Merges the arguments as they come, for more of them than `Merge` holds at once.
+const Value& MergeAsTheyCome(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     Gathered merged;
     for (const Rule& argument : arguments) {
@@ -144,6 +145,38 @@ const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, E
             merged.Add(list->items[index]);
     }
     slot = merged.ToArray();
+    return slot;
+}
+
+/// The arguments of a short merge are evaluated first, so that the list is made once, at its full length, with each
+/// item put right where it stays.
+const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    constexpr std::size_t Held = 4;
+    if (arguments.size() > Held)
+        return MergeAsTheyCome(arguments, data, slot, evaluation);
+    std::array<Value, Held> argumentSlots;
+    std::array<const Value*, Held> values{};
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        values[index] = &Evaluate(arguments.data()[index], data, argumentSlots[index], evaluation);
+        const List* list = values[index]->IfList();
+        const std::size_t items = list ? list->items.size() : 1;
+        evaluation.Spend(items);
+        count += items;
+    }
+    ListBuilder merged(count);
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (const List* list = values[index]->IfList()) {
+            for (const Value& item : list->items)
+                merged.Add(item);
+        } else if (values[index] == &argumentSlots[index]) {
+            merged.Add(std::move(argumentSlots[index]));
+        } else {
+            merged.Add(*values[index]);
+        }
+    }
+    slot = merged.Finish();
     return slot;
 }
 
