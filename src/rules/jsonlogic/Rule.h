@@ -86,8 +86,9 @@ private:
 
     struct Compilation;
 
-    /// What only the first steps of an evaluation, or few rules, read: kept apart, so that the rules that an
-    /// evaluation goes through lie closer together.
+    /// What an evaluation reads only of an operator that is not one of the table's own, and of a name that a "var"
+    /// with a default or a "missing" reads as a path: kept apart, so that the rules that an evaluation goes through
+    /// lie closer together.
     struct Rare {
         Operation operation;
         std::shared_ptr<const Path> path;
