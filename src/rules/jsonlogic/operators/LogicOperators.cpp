@@ -208,19 +208,30 @@ std::optional<TextTest> TextTestOf(const Rule& condition, std::size_t argument)
     return std::nullopt;
 }
 
-template <bool Decisive>
-Native SpecializeShortCircuit(Arguments& arguments)
+/// The tests of the conditions among the arguments, when each is one that `Holds` can make in place and there is at
+/// least one; else nothing. Each condition is followed by `branches` arguments that are not conditions: none for
+/// "and" and "or", one for "if", whose last argument is its last branch when it has no condition of its own.
+std::optional<std::vector<TextTest>> TestsOfConditions(const Arguments& arguments, std::size_t branches)
 {
     std::vector<TextTest> tests;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
+    for (std::size_t index = 0; index + branches < arguments.size(); index += branches + 1) {
         std::optional<TextTest> test = TextTestOf(arguments[index], index);
         if (!test)
-            return nullptr;
+            return std::nullopt;
         tests.push_back(std::move(*test));
     }
     if (tests.empty())
+        return std::nullopt;
+    return tests;
+}
+
+template <bool Decisive>
+Native SpecializeShortCircuit(Arguments& arguments)
+{
+    std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments, 0);
+    if (!tests)
         return nullptr;
-    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(tests));
+    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(*tests));
     return ShortCircuitOfTests<Decisive>;
 }
 
@@ -337,19 +348,6 @@ const Value& IfOfTests(const Arguments& arguments, const Value& data, Value& slo
     return arguments.size() % 2 ? Evaluate(arguments.data()[arguments.size() - 1], data, slot, evaluation) : NullValue;
 }
 
-/// The tests of every condition of an "if", when each is one that `Holds` can make in place; else nothing.
-std::optional<std::vector<TextTest>> TestsOfConditions(const Arguments& arguments)
-{
-    std::vector<TextTest> tests;
-    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
-        std::optional<TextTest> test = TextTestOf(arguments[index], index);
-        if (!test)
-            return std::nullopt;
-        tests.push_back(std::move(*test));
-    }
-    return tests;
-}
-
 Native SpecializeIf(Arguments& arguments)
 {
     if (arguments.size() < 2)
@@ -357,7 +355,7 @@ Native SpecializeIf(Arguments& arguments)
     bool equalities = true;
     const Path* variable = nullptr;
     std::vector<const QString*> texts;
-    for (std::size_t index = 0; equalities && index + 1 < arguments.size(); index += 2) {
+    for (std::size_t index = 0; index + 1 < arguments.size(); index += 2) {
         equalities = IsVariableEquality(arguments[index]);
         if (!equalities)
             break;
@@ -373,7 +371,7 @@ Native SpecializeIf(Arguments& arguments)
         arguments.compiled = std::make_shared<const TextBranches>(TextBranches{*variable, TextTable(texts)});
         return IfByText;
     }
-    if (std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments)) {
+    if (std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments, 1)) {
         arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(*tests));
         return IfOfTests;
     }
