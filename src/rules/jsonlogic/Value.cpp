@@ -76,7 +76,7 @@ public:
             blocks->m_free[count][blocks->m_counts[count]++] = block;
             return;
         }
-        ::operator delete(block, BlockBytes(count));
+        ::operator delete(block);
     }
 
 private:
@@ -93,7 +93,7 @@ private:
         {
             for (std::size_t count = 0; count < Lengths; ++count) {
                 for (std::uint8_t index = 0; index < blocks->m_counts[count]; ++index)
-                    ::operator delete(blocks->m_free[count][index], BlockBytes(count));
+                    ::operator delete(blocks->m_free[count][index]);
             }
             delete blocks;
             blocks = nullptr;

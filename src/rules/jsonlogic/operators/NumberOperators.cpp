@@ -44,7 +44,7 @@ const Value& Add(const Arguments& arguments, const Value& data, Value& slot, Eva
 
 /// Arithmetic in which null counts as `DefaultValue`, folded from the left and padded as "+" is, so that {"-": [5]}
 /// is 0 - 5. Each argument is evaluated before the one before it is converted.
-template <double DefaultValue, class Reducer>
+template <int DefaultValue, class Reducer>
 const Value& ReduceDoubleArgs(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     const auto number = [](const Value& value) { return value.IsNull() ? DefaultValue : ToNumber(value); };
@@ -67,7 +67,7 @@ const Value& ReduceDoubleArgs(const Arguments& arguments, const Value& data, Val
 }
 
 /// The same for two arguments that are each a variable or a constant, which are read in place, without a slot.
-template <double DefaultValue, class Reducer>
+template <int DefaultValue, class Reducer>
 const Value& ReduceTwoInPlace(const Arguments& arguments, const Value& data, Value& slot, Evaluation&)
 {
     const auto number = [&data](const Rule& argument) {
@@ -80,7 +80,7 @@ const Value& ReduceTwoInPlace(const Arguments& arguments, const Value& data, Val
     return slot;
 }
 
-template <double DefaultValue, class Reducer>
+template <int DefaultValue, class Reducer>
 Native SpecializeReduce(Arguments& arguments)
 {
     const auto readInPlace = [](const Rule& argument) { return argument.VariablePath() || argument.Constant(); };
@@ -89,7 +89,7 @@ Native SpecializeReduce(Arguments& arguments)
     return ReduceTwoInPlace<DefaultValue, Reducer>;
 }
 
-template <double DefaultValue, class Reducer>
+template <int DefaultValue, class Reducer>
 NativeOperation ReduceOperation()
 {
     return {.native = ReduceDoubleArgs<DefaultValue, Reducer>, .specialize = SpecializeReduce<DefaultValue, Reducer>};
@@ -136,10 +136,10 @@ const Value& Within(const Arguments& arguments, const Value& data, Value& slot, 
 void AddNumberOperators(IManageOperators& table)
 {
     table.AddOperator(u"+"_s, NativeOperation{Add});
-    table.AddOperator(u"-"_s, ReduceOperation<0.0, std::minus<>>());
-    table.AddOperator(u"/"_s, ReduceOperation<1.0, std::divides<>>());
-    table.AddOperator(u"*"_s, ReduceOperation<1.0, std::multiplies<>>());
-    table.AddOperator(u"%"_s, ReduceOperation<1.0, Remainder>());
+    table.AddOperator(u"-"_s, ReduceOperation<0, std::minus<>>());
+    table.AddOperator(u"/"_s, ReduceOperation<1, std::divides<>>());
+    table.AddOperator(u"*"_s, ReduceOperation<1, std::multiplies<>>());
+    table.AddOperator(u"%"_s, ReduceOperation<1, Remainder>());
     table.AddOperator(u"max"_s, NativeOperation{Extreme<std::greater<>>});
     table.AddOperator(u"min"_s, NativeOperation{Extreme<std::less<>>});
     table.AddOperator(u"<"_s, NativeOperation{DoubleArgsSatisfy<std::less<>>});
