@@ -38,6 +38,58 @@ const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, 
     return slot;
 }
 
+/// An array that mixes constant items with items worked out: its constants gathered in order, so that making it copies
+/// them without reaching their rules, and works out each other item right where the array holds it.
+struct ArrayPlan {
+    static constexpr std::size_t MostItems = 64;
+
+    /// Each item's constant, or null for an item worked out.
+    std::vector<Value> constants;
+    /// A bit for each item worked out.
+    std::uint64_t computed = 0;
+    /// The array's nesting as its constants make it.
+    int nesting = 1;
+};
+
+const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    const auto& plan = *static_cast<const ArrayPlan*>(items.compiled.get());
+    const std::size_t count = items.size();
+    evaluation.Spend(count);
+    ListBuilder list(count);
+    int nesting = plan.nesting;
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!(plan.computed >> index & 1U)) {
+            list.Add(plan.constants[index]);
+            continue;
+        }
+        Value& item = list.AddNull();
+        if (const Value& result = Evaluate(items.data()[index], data, item, evaluation); &result != &item)
+            item = result;
+        nesting = std::max(nesting, item.Nesting() + 1);
+    }
+    slot = list.FinishArray(nesting);
+    return slot;
+}
+
+Native PlanArray(Arguments& items)
+{
+    if (items.size() > ArrayPlan::MostItems)
+        return nullptr;
+    auto plan = std::make_shared<ArrayPlan>();
+    plan->constants.reserve(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Value* constant = items[index].Constant();
+        plan->constants.push_back(constant ? *constant : Value());
+        if (constant)
+            plan->nesting = std::max(plan->nesting, constant->Nesting() + 1);
+        else
+            plan->computed |= std::uint64_t{1} << index;
+    }
+    items.compiled = std::move(plan);
+    return BuildPlannedArray;
+}
+
 } // namespace
 
 /// What the compilation of one rule shares between its parts: a path that the rule names twice is one path, so that
@@ -116,7 +168,7 @@ void Rule::CompileArray(const ordered_json& array, Compilation& compilation, int
     m_isArray = true;
     CompileChildren(array, compilation, nesting);
     if (!std::ranges::all_of(m_children, &Rule::Constant)) {
-        Bind(NativeOperation{BuildArray}, compilation);
+        Bind(NativeOperation{.native = BuildArray, .specialize = PlanArray}, compilation);
         return;
     }
     std::vector<Value> items;

@@ -17,14 +17,6 @@ using nlohmann::ordered_json;
 namespace JsonLogic {
 namespace {
 
-int NestingOf(const Value& value)
-{
-    if (const List* list = value.IfList())
-        return list->nesting;
-    const Record* record = value.IfRecord();
-    return record ? record->nesting : 0;
-}
-
 void CheckNesting(int nesting)
 {
     if (nesting > MaxNesting)
@@ -36,7 +28,7 @@ int NestingAround(const Range& members, ToValue toValue = {})
 {
     int deepest = 0;
     for (const auto& member : members)
-        deepest = std::max(deepest, NestingOf(std::invoke(toValue, member)));
+        deepest = std::max(deepest, std::invoke(toValue, member).Nesting());
     CheckNesting(deepest + 1);
     return deepest + 1;
 }
@@ -186,6 +178,15 @@ Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> text
     const std::span<const Value> items(m_items, m_count);
     const int nesting = NestingAround(items);
     const auto* list = new (m_block) List(items, std::move(texts), heldInData, nesting);
+    m_block = nullptr;
+    return Value(list);
+}
+
+Value ListBuilder::FinishArray(int nesting)
+{
+    Q_ASSERT(m_count == m_size);
+    CheckNesting(nesting);
+    const auto* list = new (m_block) List({m_items, m_count}, nullptr, false, nesting);
     m_block = nullptr;
     return Value(list);
 }

@@ -96,6 +96,9 @@ public:
     const List* IfList() const { return m_kind == Kind::List ? m_list : nullptr; }
     const Record* IfRecord() const { return m_kind == Kind::Record ? m_record.get() : nullptr; }
 
+    /// How deep a list or a record nests, counting itself; 0 for a value of another kind.
+    int Nesting() const;
+
 private:
     friend ListBuilder;
 
@@ -209,9 +212,13 @@ public:
 
     void Add(const Value& item) { new (m_items + m_count++) Value(item); }
     void Add(Value&& item) { new (m_items + m_count++) Value(std::move(item)); }
+    /// A null item, for the caller to write where the list holds it.
+    Value& AddNull() { return *new (m_items + m_count++) Value(); }
 
     /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
     Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
+    /// The same for an array whose nesting the caller worked out as it added the items.
+    Value FinishArray(int nesting);
 
     /// Ends a list whose last owner has gone.
     static void Destroy(const List* list) noexcept;
@@ -241,5 +248,12 @@ struct Record {
     /// Null when there is no such field.
     const Value* Find(QStringView name) const;
 };
+
+inline int Value::Nesting() const
+{
+    if (m_kind == Kind::List)
+        return m_list->nesting;
+    return m_kind == Kind::Record ? m_record->nesting : 0;
+}
 
 } // namespace JsonLogic
