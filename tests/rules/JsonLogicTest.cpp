@@ -161,19 +161,33 @@ TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
 
 TEST(JsonLogic, ASearchAmongTextsThatDifferOnlyInTheirMiddleFindsEachOfThem)
 {
-    // Such texts once all went to one run of slots, which made a rules file of them take seconds to read.
-    ordered_json texts = ordered_json::array();
-    for (int index = 0; index < 2000; ++index)
-        texts.push_back(u"AAAA%1BBBB"_s.arg(index, 6, 10, QChar(u'0')).toStdString());
+    // Such texts once all went to one run of slots, which made a rules file of them take seconds to read. A few texts
+    // are compared in turn, and more by hash: both are tried, around where one gives way to the other.
+    const auto textAt = [](int index) { return u"AAAA%1BBBB"_s.arg(index, 6, 10, QChar(u'0')); };
     const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
-    const Rule rule = evaluator.Compile(ordered_json{{"in", ordered_json::array({{{"var", "X"}}, texts})}});
-    const auto found = [&](const QString& text) {
-        return *evaluator.Apply(rule, Value::RecordOf({{u"X"_s, text}})).IfBoolean();
-    };
-    for (const int index : {0, 1, 999, 1999})
-        EXPECT_TRUE(found(u"AAAA%1BBBB"_s.arg(index, 6, 10, QChar(u'0')))) << index;
-    EXPECT_FALSE(found(u"AAAA002000BBBB"_s));
-    EXPECT_FALSE(found(u"AAAA"_s));
+    for (const int count : {1, 2, 8, 9, 2000}) {
+        SCOPED_TRACE(count);
+        ordered_json texts = ordered_json::array();
+        ordered_json branches = ordered_json::array();
+        for (int index = 0; index < count; ++index) {
+            texts.push_back(textAt(index).toStdString());
+            branches.push_back({{"==", {{{"var", "X"}}, textAt(index).toStdString()}}});
+            branches.push_back(index);
+        }
+        // A text written twice answers as where it is first written.
+        branches.push_back({{"==", {{{"var", "X"}}, textAt(0).toStdString()}}});
+        branches.push_back(-1);
+        const Rule search = evaluator.Compile(ordered_json{{"in", ordered_json::array({{{"var", "X"}}, texts})}});
+        const Rule branch = evaluator.Compile(ordered_json{{"if", branches}});
+        const auto answers = [&](const QString& text) {
+            const Value data = Value::RecordOf({{u"X"_s, text}});
+            return std::pair{*evaluator.Apply(search, data).IfBoolean(), evaluator.Apply(branch, data).ToJson()};
+        };
+        for (const int index : {0, count / 2, count - 1})
+            EXPECT_EQ(answers(textAt(index)), std::pair(true, ordered_json(index))) << index;
+        EXPECT_EQ(answers(textAt(count)), std::pair(false, ordered_json())) << count;
+        EXPECT_EQ(answers(u"AAAA"_s), std::pair(false, ordered_json()));
+    }
 }
 
 TEST(JsonLogic, ListsMadeOnOneThreadEndOnAnother)

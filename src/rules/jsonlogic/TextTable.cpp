@@ -13,12 +13,19 @@ const std::uint64_t Seed = QRandomGenerator::system()->generate64();
 
 TextTable::TextTable(std::span<const QString* const> texts) : m_seed(Seed)
 {
-    // At most half full, so that a text that is not there ends its search soon.
-    m_entries.resize(std::bit_ceil(2 * texts.size() + 2));
-    m_mask = m_entries.size() - 1;
+    constexpr std::size_t InTurnAtMost = 8;
     m_texts.reserve(texts.size());
     for (const QString* text : texts)
         m_texts.push_back(*text);
+    if (m_texts.size() <= InTurnAtMost) {
+        m_inTurn = true;
+        for (std::size_t place = 0; place < m_texts.size(); ++place)
+            m_entries.push_back({m_texts[place], static_cast<int>(place)});
+        return;
+    }
+    // At most half full, so that a text that is not there ends its search soon.
+    m_entries.resize(std::bit_ceil(2 * texts.size() + 2));
+    m_mask = m_entries.size() - 1;
     for (std::size_t place = 0; place < m_texts.size(); ++place) {
         const QString& text = m_texts[place];
         if (Find(text) >= 0)

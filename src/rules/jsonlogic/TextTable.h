@@ -10,8 +10,9 @@
 
 namespace JsonLogic {
 
-/// Texts that a rule writes as constants, found by a hash of their length and their ends, so that a text sought
-/// among them is compared with one of them at most, most of the time, however many they are.
+/// Texts that a rule writes as constants, found by a hash of all their characters, so that a text sought among them is
+/// compared with one of them at most, most of the time, however many they are. A few texts are rather compared in
+/// turn, which for texts that mostly differ in length takes fewer steps than the hash.
 class TextTable {
 public:
     /// The texts in the order written; a text written twice is found at its first place.
@@ -20,6 +21,13 @@ public:
     /// The place of the text, or -1.
     Q_ALWAYS_INLINE int Find(QStringView text) const
     {
+        if (m_inTurn) {
+            for (const Entry& entry : m_entries) {
+                if (SameText(entry.text, text))
+                    return entry.place;
+            }
+            return -1;
+        }
         for (std::size_t slot = SlotOf(text);; slot = (slot + 1) & m_mask) {
             const Entry& entry = m_entries.data()[slot];
             if (entry.place < 0)
@@ -64,6 +72,8 @@ private:
     std::vector<Entry> m_entries;
     std::size_t m_mask = 0;
     std::uint64_t m_seed;
+    /// Whether the entries are the texts in the order written, compared in turn, rather than slots of the hash.
+    bool m_inTurn = false;
 };
 
 } // namespace JsonLogic
