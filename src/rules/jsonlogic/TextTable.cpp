@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <bit>
 
 namespace JsonLogic {
@@ -9,15 +10,27 @@ namespace {
 
 const std::uint64_t Seed = QRandomGenerator::system()->generate64();
 
+/// Whether the texts are few, and so seldom of one length that a text sought among them is compared character by
+/// character with two of them at most.
+bool ComparedInTurn(const std::vector<QString>& texts)
+{
+    constexpr std::size_t AtMost = 8;
+    constexpr std::ptrdiff_t OfOneLength = 2;
+    if (texts.size() > AtMost)
+        return false;
+    return std::ranges::all_of(texts, [&](const QString& text) {
+        return std::ranges::count(texts, text.size(), &QString::size) <= OfOneLength;
+    });
+}
+
 } // namespace
 
 TextTable::TextTable(std::span<const QString* const> texts) : m_seed(Seed)
 {
-    constexpr std::size_t InTurnAtMost = 8;
     m_texts.reserve(texts.size());
     for (const QString* text : texts)
         m_texts.push_back(*text);
-    if (m_texts.size() <= InTurnAtMost) {
+    if (ComparedInTurn(m_texts)) {
         m_inTurn = true;
         for (std::size_t place = 0; place < m_texts.size(); ++place)
             m_entries.push_back({m_texts[place], static_cast<int>(place)});

@@ -11,8 +11,8 @@
 namespace JsonLogic {
 
 /// Texts that a rule writes as constants, found by a hash of all their characters, so that a text sought among them is
-/// compared with one of them at most, most of the time, however many they are. A few texts are rather compared in
-/// turn, which for texts that mostly differ in length takes fewer steps than the hash.
+/// compared with one of them at most, most of the time, however many they are. A few texts that mostly differ in length
+/// are rather compared in turn, which then mostly stops at the length and takes fewer steps than the hash.
 class TextTable {
 public:
     /// The texts in the order written; a text written twice is found at its first place.
