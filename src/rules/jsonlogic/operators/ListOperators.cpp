@@ -249,7 +249,7 @@ const Value& InJoinTexts(const Arguments& arguments, const Value& data, Value&, 
     Join(arguments.data()[0], data, evaluation, joined);
     evaluation.Spend(1);
     const auto& texts = *static_cast<const TextTable*>(arguments.compiled.get());
-    return Boolean((texts.Find(QStringView(joined.data(), joined.size())) >= 0) == Expected);
+    return Boolean((texts.Find(joined.View()) >= 0) == Expected);
 }
 
 /// The index of a constant list of texts; else null.

@@ -59,7 +59,7 @@ const Value& JoinEquality(const Arguments& arguments, const Value& data, Value&,
     JoinedText joined;
     Join(arguments.data()[JoinAt], data, evaluation, joined);
     const QString& text = *arguments.data()[1 - JoinAt].Constant()->IfText();
-    return Boolean(SameText(QStringView(joined.data(), joined.size()), text) == Expected);
+    return Boolean(SameText(joined.View(), text) == Expected);
 }
 
 bool IsConstantText(const Rule& rule)

@@ -3,7 +3,11 @@
 #include "rules/jsonlogic/IManageOperators.h"
 #include "rules/jsonlogic/Rule.h"
 
-#include <QVarLengthArray>
+#include <QStringView>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 
 #include <optional>
 
@@ -28,7 +32,33 @@ void AddTextOperators(IManageOperators& table);
 
 /// The text that a "cat" joins, for an operator that only reads it: held on the stack while it is short, so that
 /// comparing a join or seeking it makes no text.
-using JoinedText = QVarLengthArray<QChar, 128>;
+class JoinedText {
+public:
+    JoinedText() = default;
+    Q_DISABLE_COPY_MOVE(JoinedText)
+
+    void Append(QStringView text)
+    {
+        if (m_size + text.size() > m_capacity)
+            Grow(m_size + text.size());
+        std::copy_n(text.data(), text.size(), m_characters + m_size);
+        m_size += text.size();
+    }
+
+    QStringView View() const { return {m_characters, m_size}; }
+
+private:
+    static constexpr qsizetype OnTheStack = 128;
+
+    void Grow(qsizetype size);
+
+    /// Left unset until written, as a text's room is.
+    alignas(QChar) std::byte m_stack[OnTheStack * sizeof(QChar)];
+    std::unique_ptr<QChar[]> m_heap;
+    QChar* m_characters = reinterpret_cast<QChar*>(m_stack);
+    qsizetype m_size = 0;
+    qsizetype m_capacity = OnTheStack;
+};
 /// Whether the rule is a "cat", which `Join` can write where an operator reads it.
 bool IsJoin(const Rule& rule);
 /// Writes the join of a "cat" rule's parts, and counts its steps, just as "cat" does.

@@ -94,14 +94,21 @@ void Join(const Rule& rule, const Value& data, Evaluation& evaluation, JoinedTex
     for (const Rule& argument : rule.Children()) {
         Value partSlot;
         const Value& part = Evaluate(argument, data, partSlot, evaluation);
-        if (const QString* text = part.IfText()) {
-            joined.append(text->constData(), text->size());
-        } else {
-            const QString form = TextForm(part);
-            joined.append(form.constData(), form.size());
-        }
+        if (const QString* text = part.IfText())
+            joined.Append(*text);
+        else
+            joined.Append(TextForm(part));
     }
-    evaluation.Spend(static_cast<std::size_t>(joined.size()));
+    evaluation.Spend(static_cast<std::size_t>(joined.View().size()));
+}
+
+void JoinedText::Grow(qsizetype size)
+{
+    m_capacity = std::max(size, 2 * m_capacity);
+    auto grown = std::make_unique_for_overwrite<QChar[]>(static_cast<std::size_t>(m_capacity));
+    std::copy_n(m_characters, m_size, grown.get());
+    m_heap = std::move(grown);
+    m_characters = m_heap.get();
 }
 
 void AddTextOperators(IManageOperators& table)
