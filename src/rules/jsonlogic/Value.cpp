@@ -17,10 +17,15 @@ using nlohmann::ordered_json;
 namespace JsonLogic {
 namespace {
 
+[[noreturn]] void ThrowNestedTooDeeply()
+{
+    throw EvaluationError(u"The value is nested too deeply"_s);
+}
+
 void CheckNesting(int nesting)
 {
     if (nesting > MaxNesting)
-        throw EvaluationError(u"The value is nested too deeply"_s);
+        ThrowNestedTooDeeply();
 }
 
 template <class Range, class ToValue = std::identity>
@@ -33,15 +38,6 @@ int NestingAround(const Range& members, ToValue toValue = {})
     return deepest + 1;
 }
 
-/// Where a list's items begin in its block: right after the list, at a multiple of the alignment of a value.
-constexpr std::size_t ItemsOffset = (sizeof(List) + alignof(Value) - 1) / alignof(Value) * alignof(Value);
-static_assert(alignof(List) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && ItemsOffset % alignof(List) == 0);
-
-std::size_t BlockBytes(std::size_t count)
-{
-    return ItemsOffset + count * sizeof(Value);
-}
-
 #if defined(__SANITIZE_ADDRESS__)
 #define HELVARD_SANITIZED_HEAP
 #elif defined(__has_feature)
@@ -49,73 +45,6 @@ std::size_t BlockBytes(std::size_t count)
 #define HELVARD_SANITIZED_HEAP
 #endif
 #endif
-
-/// The blocks of short lists, which rules make and end in great numbers, kept for the next list of their length on the
-/// same thread rather than given back to the heap each time. A block may be given on another thread than the one that
-/// took it. Under a sanitizer every block goes to the heap, so that it sees each one's use.
-class ListBlocks {
-public:
-    static void* Take(std::size_t count)
-    {
-        if (ListBlocks* blocks = OfThisThread(); blocks && count < Lengths && blocks->m_counts[count] > 0)
-            return blocks->m_free[count][--blocks->m_counts[count]];
-        return ::operator new(BlockBytes(count));
-    }
-
-    static void Give(void* block, std::size_t count) noexcept
-    {
-        if (ListBlocks* blocks = OfThisThread(); blocks && count < Lengths && blocks->m_counts[count] < Kept) {
-            blocks->m_free[count][blocks->m_counts[count]++] = block;
-            return;
-        }
-        ::operator delete(block);
-    }
-
-private:
-    /// Lists of fewer items are kept, at most `Kept` of each length.
-    static constexpr std::size_t Lengths = 16;
-    static constexpr std::uint8_t Kept = 64;
-
-    enum class State : std::uint8_t { Unmade, Made, Ended };
-
-    /// Ends this thread's blocks when the thread ends; a list ended after that goes to the heap.
-    struct Owner {
-        Owner() { blocks = new ListBlocks; }
-        ~Owner()
-        {
-            for (std::size_t count = 0; count < Lengths; ++count) {
-                for (std::uint8_t index = 0; index < blocks->m_counts[count]; ++index)
-                    ::operator delete(blocks->m_free[count][index]);
-            }
-            delete blocks;
-            blocks = nullptr;
-            state = State::Ended;
-        }
-        Q_DISABLE_COPY_MOVE(Owner)
-    };
-
-    static ListBlocks* OfThisThread() noexcept
-    {
-#ifdef HELVARD_SANITIZED_HEAP
-        return nullptr;
-#else
-        if (state == State::Made) [[likely]]
-            return blocks;
-        if (state == State::Ended)
-            return nullptr;
-        state = State::Made;
-        thread_local const Owner owner;
-        return blocks;
-#endif
-    }
-
-    // Plain values, which stay readable while the thread's other objects end.
-    static thread_local inline State state = State::Unmade;
-    static thread_local inline ListBlocks* blocks = nullptr;
-
-    std::array<std::array<void*, Kept>, Lengths> m_free{};
-    std::array<std::uint8_t, Lengths> m_counts{};
-};
 
 Value MakeList(std::span<Value> items, bool heldInData, std::shared_ptr<const TextTable> texts = nullptr)
 {
@@ -151,25 +80,72 @@ Value Convert(const ordered_json& json, int nesting)
 
 } // namespace
 
+/// Ends this thread's blocks when the thread ends; a list ended after that goes to the heap.
+struct ListBlocks::Owner {
+    enum class State : std::uint8_t { Unmade, Made, Ended };
+
+    Owner() { t_blocks = new ListBlocks; }
+    ~Owner()
+    {
+        for (std::size_t count = 0; count < Lengths; ++count) {
+            for (std::uint8_t index = 0; index < t_blocks->m_counts[count]; ++index)
+                ::operator delete(t_blocks->m_free[count][index]);
+        }
+        delete t_blocks;
+        t_blocks = nullptr;
+        state = State::Ended;
+    }
+    Q_DISABLE_COPY_MOVE(Owner)
+
+    /// Makes this thread's blocks, unless they have ended already; answers whether they are there.
+    static bool Make()
+    {
+#ifdef HELVARD_SANITIZED_HEAP
+        return false;
+#else
+        if (state == State::Unmade) {
+            state = State::Made;
+            thread_local const Owner owner;
+        }
+        return t_blocks != nullptr;
+#endif
+    }
+
+    static thread_local inline State state = State::Unmade;
+};
+
+void* ListBlocks::TakeAnew(std::size_t count)
+{
+    if (!t_blocks && Owner::Make())
+        return Take(count);
+    return ::operator new(ListBuilder::BlockBytes(count));
+}
+
+void ListBlocks::GiveBack(void* block, std::size_t count) noexcept
+{
+    if (!t_blocks && Owner::Make()) {
+        Give(block, count);
+        return;
+    }
+    ::operator delete(block);
+}
+
 List::~List()
 {
     for (const Value& item : items)
         item.~Value();
 }
 
-ListBuilder::ListBuilder(std::size_t count)
-    : m_block(ListBlocks::Take(count)), m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)),
-      m_size(count)
+void ListBuilder::Abandon() noexcept
 {
-}
-
-ListBuilder::~ListBuilder()
-{
-    if (!m_block)
-        return;
     for (std::size_t index = 0; index < m_count; ++index)
         m_items[index].~Value();
     ListBlocks::Give(m_block, m_size);
+}
+
+void ListBuilder::ThrowTooDeep()
+{
+    ThrowNestedTooDeeply();
 }
 
 Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> texts)
@@ -180,22 +156,6 @@ Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> text
     const auto* list = new (m_block) List(items, std::move(texts), heldInData, nesting);
     m_block = nullptr;
     return Value(list);
-}
-
-Value ListBuilder::FinishArray(int nesting)
-{
-    Q_ASSERT(m_count == m_size);
-    CheckNesting(nesting);
-    const auto* list = new (m_block) List({m_items, m_count}, nullptr, false, nesting);
-    m_block = nullptr;
-    return Value(list);
-}
-
-void ListBuilder::Destroy(const List* list) noexcept
-{
-    const std::size_t count = list->items.size();
-    list->~List();
-    ListBlocks::Give(const_cast<List*>(list), count);
 }
 
 Value Value::ArrayOf(std::vector<Value> items)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rules/jsonlogic/EvaluationError.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -202,12 +205,60 @@ struct List {
     mutable std::atomic<std::int32_t> owners{1};
 };
 
+/// The blocks of short lists, which rules make and end in great numbers, kept for the next list of their length on the
+/// same thread rather than given back to the heap each time. A block may be given on another thread than the one that
+/// took it.
+class ListBlocks {
+public:
+    static void* Take(std::size_t count)
+    {
+        if (ListBlocks* blocks = t_blocks; blocks && count < Lengths && blocks->m_counts[count] > 0) [[likely]]
+            return blocks->m_free[count][--blocks->m_counts[count]];
+        return TakeAnew(count);
+    }
+
+    static void Give(void* block, std::size_t count) noexcept
+    {
+        if (ListBlocks* blocks = t_blocks; blocks && count < Lengths && blocks->m_counts[count] < Kept) [[likely]] {
+            blocks->m_free[count][blocks->m_counts[count]++] = block;
+            return;
+        }
+        GiveBack(block, count);
+    }
+
+private:
+    /// Lists of fewer items are kept, at most `Kept` of each length.
+    static constexpr std::size_t Lengths = 16;
+    static constexpr std::uint8_t Kept = 64;
+
+    struct Owner;
+
+    /// The same, once this thread's blocks are made or when they cannot be.
+    static void* TakeAnew(std::size_t count);
+    static void GiveBack(void* block, std::size_t count) noexcept;
+
+    /// This thread's blocks once they are made: null before, after the thread's objects have ended, and under a
+    /// sanitizer, which is to see each block's use on the heap. A plain value, which stays readable meanwhile.
+    static thread_local inline ListBlocks* t_blocks = nullptr;
+
+    std::array<std::array<void*, Kept>, Lengths> m_free{};
+    std::array<std::uint8_t, Lengths> m_counts{};
+};
+
 /// Makes a list of `count` items, each made right where the list holds it, so that an item that an operator works
 /// out is not moved again. A list that is not finished is given back whole.
 class ListBuilder {
 public:
-    explicit ListBuilder(std::size_t count);
-    ~ListBuilder();
+    explicit ListBuilder(std::size_t count)
+        : m_block(ListBlocks::Take(count)),
+          m_items(reinterpret_cast<Value*>(static_cast<char*>(m_block) + ItemsOffset)), m_size(count)
+    {
+    }
+    ~ListBuilder()
+    {
+        if (m_block)
+            Abandon();
+    }
     Q_DISABLE_COPY_MOVE(ListBuilder)
 
     void Add(const Value& item) { new (m_items + m_count++) Value(item); }
@@ -218,12 +269,35 @@ public:
     /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
     Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
     /// The same for an array whose nesting the caller worked out as it added the items.
-    Value FinishArray(int nesting);
+    Value FinishArray(int nesting)
+    {
+        if (nesting > MaxNesting) [[unlikely]]
+            ThrowTooDeep();
+        const auto* list = new (m_block) List({m_items, m_count}, nullptr, false, nesting);
+        m_block = nullptr;
+        return Value(list);
+    }
 
     /// Ends a list whose last owner has gone.
-    static void Destroy(const List* list) noexcept;
+    static void Destroy(const List* list) noexcept
+    {
+        const std::size_t count = list->items.size();
+        list->~List();
+        ListBlocks::Give(const_cast<List*>(list), count);
+    }
+
+    /// The bytes of the block of a list of `count` items.
+    static std::size_t BlockBytes(std::size_t count) { return ItemsOffset + count * sizeof(Value); }
 
 private:
+    /// Where a list's items begin in its block: right after the list, at a multiple of the alignment of a value.
+    static constexpr std::size_t ItemsOffset = (sizeof(List) + alignof(Value) - 1) / alignof(Value) * alignof(Value);
+    static_assert(alignof(List) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && ItemsOffset % alignof(List) == 0);
+
+    /// Ends the items added so far, and gives the block back.
+    void Abandon() noexcept;
+    [[noreturn]] static void ThrowTooDeep();
+
     void* m_block = nullptr;
     Value* m_items = nullptr;
     std::size_t m_size = 0;
