@@ -3,6 +3,7 @@
 #include "rules/jsonlogic/Conversions.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace JsonLogic {
 namespace {
@@ -97,12 +98,14 @@ const Value* Path::FindStepByStep(const Value& data) const
         const Step& step = StepAt(index);
         const auto field = [&step](const Record& record) -> const Value* {
             const std::vector<Field>& fields = record.fields;
-            const std::uint32_t guess = step.lastField.load(std::memory_order_relaxed);
+            const std::size_t guess = step.lastOffset.load(std::memory_order_relaxed) / sizeof(Field);
             if (guess < fields.size() && step.Names(fields[guess].name))
                 return &fields[guess].value;
             for (std::size_t place = 0; place < fields.size(); ++place) {
                 if (step.Names(fields[place].name)) {
-                    step.lastField.store(static_cast<std::uint32_t>(place), std::memory_order_relaxed);
+                    if (place <= std::numeric_limits<std::uint32_t>::max() / sizeof(Field))
+                        step.lastOffset.store(static_cast<std::uint32_t>(place * sizeof(Field)),
+                                              std::memory_order_relaxed);
                     return &fields[place].value;
                 }
             }

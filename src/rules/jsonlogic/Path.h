@@ -28,13 +28,15 @@ public:
         // Most variables are one field of a data object, at the place where the last data object had it.
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
-                const std::size_t guess = m_first.lastField.load(std::memory_order_relaxed);
-                // The bound in bytes, which spares the division that counting the fields takes.
-                const auto bytes =
-                    static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(record->fields.end())) -
-                                             reinterpret_cast<const char*>(record->fields.data()));
-                if (guess * sizeof(Field) < bytes && m_first.Names(record->fields.data()[guess].name))
-                    return &record->fields.data()[guess].value;
+                const std::size_t offset = m_first.lastOffset.load(std::memory_order_relaxed);
+                const auto* fields = reinterpret_cast<const char*>(record->fields.data());
+                const auto bytes = static_cast<std::size_t>(
+                    reinterpret_cast<const char*>(std::to_address(record->fields.end())) - fields);
+                if (offset < bytes) {
+                    const auto& field = *reinterpret_cast<const Field*>(fields + offset);
+                    if (m_first.Names(field.name))
+                        return &field.value;
+                }
             }
         }
         return FindStepByStep(data);
@@ -47,9 +49,10 @@ private:
     struct Step {
         QString name;
         std::optional<std::int32_t> index;
-        /// Where the field was found last, which is where it is again in the next data object of the same question.
-        /// Only a guess: it is checked on every use.
-        mutable std::atomic<std::uint32_t> lastField{0};
+        /// Where the field was found last, which is where it is again in the next data object of the same question:
+        /// its offset in bytes from the record's first field, which spares the multiplication. Only a guess: it is
+        /// checked on every use.
+        mutable std::atomic<std::uint32_t> lastOffset{0};
         /// The characters of the last field name found that is a text of the program, which the questions name their
         /// fields with. Such a text lives, unchanged, as long as the program, so a name held in the same place is the
         /// same name, and no character of either needs reading.
