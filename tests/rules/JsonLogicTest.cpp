@@ -129,6 +129,37 @@ TEST(JsonLogic, ReadsData)
     });
 }
 
+TEST(JsonLogic, FieldsAreFoundWhateverTheLengthsOfTheirNames)
+{
+    // A record tells a name of a length that none of its fields has as missing at once; lengths are counted round 64.
+    const std::string a(1, 'A');
+    const std::string l(64, 'L');
+    const std::string m(65, 'M');
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Value data = Value::RecordOf({{QString::fromStdString(a), 1},
+                                        {QString::fromStdString(l), 64},
+                                        {QString::fromStdString(m), 65},
+                                        {u"NESTED"_s, Value::RecordOf({{u"B"_s, 2}})}});
+    for (const auto& [name, expected] :
+         std::vector<std::pair<std::string, ordered_json>>{{a, 1},
+                                                           {l, 64},
+                                                           {m, 65},
+                                                           {"NESTED.B", 2},
+                                                           {"AB", nullptr},
+                                                           {std::string(129, 'A'), nullptr},
+                                                           {std::string(65, 'N'), nullptr},
+                                                           {std::string(64, 'A'), nullptr},
+                                                           {"NESTED.BB", nullptr}}) {
+        SCOPED_TRACE(name);
+        const ordered_json written{{"var", name}};
+        const ordered_json readWhileRunning{{"var", {{"cat", {name}}}}};
+        EXPECT_EQ(evaluator.Apply(evaluator.Compile(written), data).ToJson(), expected);
+        EXPECT_EQ(evaluator.Apply(evaluator.Compile(readWhileRunning), data).ToJson(), expected);
+        const ordered_json missing = evaluator.ApplyJson({{"missing", {name}}}, data.ToJson()).ToJson();
+        EXPECT_EQ(missing.empty(), !expected.is_null());
+    }
+}
+
 TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
 {
     const JsonLogicEvaluator evaluator(EvaluateOperators::Default());

@@ -18,6 +18,8 @@ const Value* GetItem(const List& list, std::optional<std::int32_t> written)
 
 const Value* GetField(const Record& record, QStringView name)
 {
+    if (!record.MayName(name))
+        return nullptr;
     for (const Field& field : record.fields) {
         if (SameText(field.name, name))
             return &field.value;
@@ -101,6 +103,8 @@ const Value* Path::FindStepByStep(const Value& data) const
             const std::size_t guess = step.lastOffset.load(std::memory_order_relaxed) / sizeof(Field);
             if (guess < fields.size() && step.Names(fields[guess].name))
                 return &fields[guess].value;
+            if (!record.MayName(step.name))
+                return nullptr;
             for (std::size_t place = 0; place < fields.size(); ++place) {
                 if (step.Names(fields[place].name)) {
                     if (place <= std::numeric_limits<std::uint32_t>::max() / sizeof(Field))

@@ -194,7 +194,7 @@ Value Value::IndexedArrayOf(std::vector<Value> items)
 Value Value::RecordOf(std::vector<Field> fields)
 {
     const int nesting = NestingAround(fields, &Field::value);
-    return Value(std::make_shared<const Record>(Record{std::move(fields), nesting}));
+    return Value(std::make_shared<const Record>(std::move(fields), nesting));
 }
 
 Value Value::FromJson(const ordered_json& json)
@@ -261,8 +261,16 @@ void Value::ReleaseShared() noexcept
     m_kind = Kind::Null;
 }
 
+Record::Record(std::vector<Field> fields, int nesting) : fields(std::move(fields)), nesting(nesting)
+{
+    for (const Field& field : this->fields)
+        nameLengths |= std::uint64_t{1} << (static_cast<std::size_t>(field.name.size()) % 64);
+}
+
 const Value* Record::Find(QStringView name) const
 {
+    if (!MayName(name))
+        return nullptr;
     const auto found = std::ranges::find_if(fields, [name](const Field& field) { return field.name == name; });
     return found == fields.end() ? nullptr : &found->value;
 }

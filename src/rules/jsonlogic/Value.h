@@ -316,11 +316,19 @@ struct Field {
 
 /// Values by exact, case-sensitive name. No two fields have the same name, as no two fields of a type do.
 struct Record {
+    Record(std::vector<Field> fields, int nesting);
+
     std::vector<Field> fields;
     int nesting = 1;
+    /// A bit for the length of each field name, counted round 64, so that a name of a length that no field has is told
+    /// missing without going through the fields, as the variables of a question that its data leaves out are.
+    std::uint64_t nameLengths = 0;
 
     /// Null when there is no such field.
     const Value* Find(QStringView name) const;
+
+    /// Whether a field may have a name of this length.
+    bool MayName(QStringView name) const { return nameLengths >> (static_cast<std::size_t>(name.size()) % 64) & 1U; }
 };
 
 inline int Value::Nesting() const
