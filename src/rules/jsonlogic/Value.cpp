@@ -84,16 +84,16 @@ Value Convert(const ordered_json& json, int nesting)
 struct ListBlocks::Owner {
     enum class State : std::uint8_t { Unmade, Made, Ended };
 
-    Owner() { t_blocks = new ListBlocks; }
+    Owner() { s_blocks = new ListBlocks; }
     ~Owner()
     {
         for (std::size_t count = 0; count < Lengths; ++count) {
-            for (std::uint8_t index = 0; index < t_blocks->m_counts[count]; ++index)
-                ::operator delete(t_blocks->m_free[count][index]);
+            for (std::uint8_t index = 0; index < s_blocks->m_counts[count]; ++index)
+                ::operator delete(s_blocks->m_free[count][index]);
         }
-        delete t_blocks;
-        t_blocks = nullptr;
-        state = State::Ended;
+        delete s_blocks;
+        s_blocks = nullptr;
+        s_state = State::Ended;
     }
     Q_DISABLE_COPY_MOVE(Owner)
 
@@ -103,27 +103,27 @@ struct ListBlocks::Owner {
 #ifdef HELVARD_SANITIZED_HEAP
         return false;
 #else
-        if (state == State::Unmade) {
-            state = State::Made;
+        if (s_state == State::Unmade) {
+            s_state = State::Made;
             thread_local const Owner owner;
         }
-        return t_blocks != nullptr;
+        return s_blocks != nullptr;
 #endif
     }
 
-    static thread_local inline State state = State::Unmade;
+    static thread_local inline State s_state = State::Unmade;
 };
 
 void* ListBlocks::TakeAnew(std::size_t count)
 {
-    if (!t_blocks && Owner::Make())
+    if (!s_blocks && Owner::Make())
         return Take(count);
     return ::operator new(ListBuilder::BlockBytes(count));
 }
 
 void ListBlocks::GiveBack(void* block, std::size_t count) noexcept
 {
-    if (!t_blocks && Owner::Make()) {
+    if (!s_blocks && Owner::Make()) {
         Give(block, count);
         return;
     }

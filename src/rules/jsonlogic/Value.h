@@ -212,14 +212,14 @@ class ListBlocks {
 public:
     static void* Take(std::size_t count)
     {
-        if (ListBlocks* blocks = t_blocks; blocks && count < Lengths && blocks->m_counts[count] > 0) [[likely]]
+        if (ListBlocks* blocks = s_blocks; blocks && count < Lengths && blocks->m_counts[count] > 0) [[likely]]
             return blocks->m_free[count][--blocks->m_counts[count]];
         return TakeAnew(count);
     }
 
     static void Give(void* block, std::size_t count) noexcept
     {
-        if (ListBlocks* blocks = t_blocks; blocks && count < Lengths && blocks->m_counts[count] < Kept) [[likely]] {
+        if (ListBlocks* blocks = s_blocks; blocks && count < Lengths && blocks->m_counts[count] < Kept) [[likely]] {
             blocks->m_free[count][blocks->m_counts[count]++] = block;
             return;
         }
@@ -239,7 +239,7 @@ private:
 
     /// This thread's blocks once they are made: null before, after the thread's objects have ended, and under a
     /// sanitizer, which is to see each block's use on the heap. A plain value, which stays readable meanwhile.
-    static thread_local inline ListBlocks* t_blocks = nullptr;
+    static thread_local inline ListBlocks* s_blocks = nullptr;
 
     std::array<std::array<void*, Kept>, Lengths> m_free{};
     std::array<std::uint8_t, Lengths> m_counts{};

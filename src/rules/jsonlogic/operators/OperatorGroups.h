@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-
 #include <optional>
 
 namespace JsonLogic {
@@ -59,6 +58,7 @@ private:
     qsizetype m_size = 0;
     qsizetype m_capacity = OnTheStack;
 };
+
 /// Whether the rule is a "cat", which `Join` can write where an operator reads it.
 bool IsJoin(const Rule& rule);
 /// Writes the join of a "cat" rule's parts, and counts its steps, just as "cat" does.
