@@ -262,6 +262,19 @@ TEST(JsonLogic, Lists)
         {R"([{"in": [2, ["1", "2"]]}, {"in": [null, ["a", ""]]}, {"in": ["b", ["a"]]}])", "[true, true, false]"},
         {R"([{"in": [true, [1]]}, {"in": ["D", {"var": "SIDES"}]}, {"in": [1, []]}])", "[true, true, false]"},
     });
+
+    // A long array whose items worked out lie among its constants, and after them.
+    ordered_json rule = ordered_json::array();
+    ordered_json answer = ordered_json::array();
+    for (int index = 0; index < 70; ++index) {
+        rule.push_back(index % 7 ? ordered_json(index) : ordered_json{{"var", "PARTS"}});
+        answer.push_back(index % 7 ? index : 3);
+    }
+    rule.push_back(ordered_json::parse("[[1]]"));
+    answer.push_back(ordered_json::parse("[[1]]"));
+    rule.push_back({{"var", "SIDES"}});
+    answer.push_back(ordered_json::parse(R"(["B", "D"])"));
+    EXPECT_EQ(Evaluate(rule.dump().c_str()).ToJson(), answer);
 }
 
 TEST(JsonLogic, ChainsOfTextsAndConstantPartsAnswerAsWritten)

@@ -41,12 +41,10 @@ const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, 
 /// An array that mixes constant items with items worked out: its constants gathered in order, so that making it copies
 /// them without reaching their rules, and works out each other item right where the array holds it.
 struct ArrayPlan {
-    static constexpr std::size_t MostItems = 64;
-
     /// Each item's constant, or null for an item worked out.
     std::vector<Value> constants;
-    /// A bit for each item worked out.
-    std::uint64_t computed = 0;
+    /// Whether each item is worked out.
+    std::vector<std::uint8_t> computed;
     /// The array's nesting as its constants make it.
     int nesting = 1;
 };
@@ -59,7 +57,7 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
     ListBuilder list(count);
     int nesting = plan.nesting;
     for (std::size_t index = 0; index < count; ++index) {
-        if (!(plan.computed >> index & 1U)) {
+        if (!plan.computed[index]) {
             list.Add(plan.constants[index]);
             continue;
         }
@@ -74,17 +72,15 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
 
 Native PlanArray(Arguments& items)
 {
-    if (items.size() > ArrayPlan::MostItems)
-        return nullptr;
     auto plan = std::make_shared<ArrayPlan>();
     plan->constants.reserve(items.size());
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const Value* constant = items[index].Constant();
+    plan->computed.reserve(items.size());
+    for (const Rule& item : items) {
+        const Value* constant = item.Constant();
         plan->constants.push_back(constant ? *constant : Value());
+        plan->computed.push_back(constant ? 0 : 1);
         if (constant)
             plan->nesting = std::max(plan->nesting, constant->Nesting() + 1);
-        else
-            plan->computed |= std::uint64_t{1} << index;
     }
     items.compiled = std::move(plan);
     return BuildPlannedArray;
