@@ -313,7 +313,7 @@ const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value
 }
 
 /// An "if" whose every condition is one variable loosely equal to a text, as the rules that branch on what they are
-/// asked are written: the texts by hash, so that the branch of a text of the data is found in one step.
+/// asked are written: the texts in a table, so that the branch of a text of the data is found in one search.
 struct TextBranches {
     Path variable;
     TextTable texts;
