@@ -12,8 +12,11 @@ Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule) const
 Value JsonLogicEvaluator::Apply(const Rule& rule, const Value& data) const
 {
     Evaluation evaluation{*this};
-    Value slot;
-    return Take(Evaluate(rule, data, slot, evaluation), slot);
+    // The result is made where the caller receives it, unless it is a value that lives elsewhere.
+    Value result;
+    if (const Value& answer = Evaluate(rule, data, result, evaluation); &answer != &result)
+        result = answer;
+    return result;
 }
 
 Value JsonLogicEvaluator::ApplyJson(const nlohmann::ordered_json& rule, const nlohmann::ordered_json& data) const

@@ -66,7 +66,7 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
             item = result;
         nesting = std::max(nesting, item.Nesting() + 1);
     }
-    slot = list.FinishArray(nesting);
+    list.FinishArrayIn(slot, nesting);
     return slot;
 }
 

@@ -68,6 +68,14 @@ public:
     }
     ~Value() { Release(); }
 
+    /// Makes the value a number in place, as an operator does with the slot that it answers in.
+    void SetNumber(double number) noexcept
+    {
+        Release();
+        m_kind = Kind::Double;
+        m_scalar.number = number;
+    }
+
     /// A list made by a rule. Like the two below, it throws when the result would nest deeper than `MaxNesting`.
     static Value ArrayOf(std::vector<Value> items);
     /// The same, with the items moved out of where they are.
@@ -268,14 +276,16 @@ public:
 
     /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
     Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
-    /// The same for an array whose nesting the caller worked out as it added the items.
-    Value FinishArray(int nesting)
+    /// The same for an array whose nesting the caller worked out as it added the items, which it puts in `slot`.
+    void FinishArrayIn(Value& slot, int nesting)
     {
         if (nesting > MaxNesting) [[unlikely]]
             ThrowTooDeep();
         const auto* list = new (m_block) List({m_items, m_count}, nullptr, false, nesting);
         m_block = nullptr;
-        return Value(list);
+        slot.Release();
+        slot.m_kind = Value::Kind::List;
+        slot.m_list = list;
     }
 
     /// Ends a list whose last owner has gone.

@@ -62,7 +62,7 @@ const Value& ReduceDoubleArgs(const Arguments& arguments, const Value& data, Val
     running = Reducer()(running, number(second));
     for (std::size_t index = 2; index < arguments.size(); ++index)
         running = Reducer()(running, number(Evaluate(arguments[index], data, nextSlot, evaluation)));
-    slot = running;
+    slot.SetNumber(running);
     return slot;
 }
 
@@ -76,7 +76,7 @@ const Value& ReduceTwoInPlace(const Arguments& arguments, const Value& data, Val
         return value.IsNull() ? DefaultValue : ToNumber(value);
     };
     const double left = number(arguments.data()[0]);
-    slot = Reducer()(left, number(arguments.data()[1]));
+    slot.SetNumber(Reducer()(left, number(arguments.data()[1])));
     return slot;
 }
 
