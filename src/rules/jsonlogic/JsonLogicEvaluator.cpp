@@ -15,7 +15,7 @@ Value JsonLogicEvaluator::Apply(const Rule& rule, const Value& data) const
     // The result is made where the caller receives it, unless it is a value that lives elsewhere.
     Value result;
     if (const Value& answer = Evaluate(rule, data, result, evaluation); &answer != &result)
-        result = answer;
+        result.CopyOver(answer);
     return result;
 }
 

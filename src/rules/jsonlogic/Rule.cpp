@@ -34,7 +34,7 @@ const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, 
         else
             list.Add(result);
     }
-    slot = list.Finish();
+    list.FinishIn(slot);
     return slot;
 }
 
@@ -56,14 +56,16 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
     evaluation.Spend(count);
     ListBuilder list(count);
     int nesting = plan.nesting;
+    const std::uint8_t* computed = plan.computed.data();
     for (std::size_t index = 0; index < count; ++index) {
-        if (!plan.computed[index]) {
-            list.Add(plan.constants[index]);
+        if (!computed[index]) {
+            list.Add(plan.constants.data()[index]);
             continue;
         }
         Value& item = list.AddNull();
+        // An item that the operator did not make in place is still null, and becomes a copy of what it answered.
         if (const Value& result = Evaluate(items.data()[index], data, item, evaluation); &result != &item)
-            item = result;
+            item.CopyOver(result);
         nesting = std::max(nesting, item.Nesting() + 1);
     }
     list.FinishArrayIn(slot, nesting);

@@ -130,12 +130,6 @@ void ListBlocks::GiveBack(void* block, std::size_t count) noexcept
     ::operator delete(block);
 }
 
-List::~List()
-{
-    for (const Value& item : items)
-        item.~Value();
-}
-
 void ListBuilder::Abandon() noexcept
 {
     for (std::size_t index = 0; index < m_count; ++index)
@@ -148,11 +142,16 @@ void ListBuilder::ThrowTooDeep()
     ThrowNestedTooDeeply();
 }
 
-Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> texts)
+int ListBuilder::NestingOfItems() const
 {
     Q_ASSERT(m_count == m_size);
+    return NestingAround(std::span<const Value>(m_items, m_count));
+}
+
+Value ListBuilder::Finish(bool heldInData, std::shared_ptr<const TextTable> texts)
+{
     const std::span<const Value> items(m_items, m_count);
-    const int nesting = NestingAround(items);
+    const int nesting = NestingOfItems();
     const auto* list = new (m_block) List(items, std::move(texts), heldInData, nesting);
     m_block = nullptr;
     return Value(list);

@@ -68,6 +68,13 @@ public:
     }
     ~Value() { Release(); }
 
+    /// Makes a null value a copy of `other`, which lives elsewhere.
+    void CopyOver(const Value& other)
+    {
+        Q_ASSERT(IsNull() && &other != this);
+        CopyFrom(other);
+    }
+
     /// Makes the value a number in place, as an operator does with the slot that it answers in.
     void SetNumber(double number) noexcept
     {
@@ -276,6 +283,8 @@ public:
 
     /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
     Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
+    /// The same array, put in `slot`.
+    void FinishIn(Value& slot) { FinishArrayIn(slot, NestingOfItems()); }
     /// The same for an array whose nesting the caller worked out as it added the items, which it puts in `slot`.
     void FinishArrayIn(Value& slot, int nesting)
     {
@@ -304,6 +313,9 @@ private:
     static constexpr std::size_t ItemsOffset = (sizeof(List) + alignof(Value) - 1) / alignof(Value) * alignof(Value);
     static_assert(alignof(List) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && ItemsOffset % alignof(List) == 0);
 
+    /// The nesting of a list of the items added. Throws when it would nest deeper than `MaxNesting`.
+    int NestingOfItems() const;
+
     /// Ends the items added so far, and gives the block back.
     void Abandon() noexcept;
     [[noreturn]] static void ThrowTooDeep();
@@ -313,6 +325,12 @@ private:
     std::size_t m_size = 0;
     std::size_t m_count = 0;
 };
+
+inline List::~List()
+{
+    for (const Value& item : items)
+        item.~Value();
+}
 
 inline void Value::AddOwner(const List& list) noexcept
 {

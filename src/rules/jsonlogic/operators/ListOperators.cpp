@@ -176,7 +176,7 @@ const Value& Merge(const Arguments& arguments, const Value& data, Value& slot, E
             merged.Add(*values[index]);
         }
     }
-    slot = merged.Finish();
+    merged.FinishIn(slot);
     return slot;
 }
 
