@@ -491,6 +491,18 @@ TEST(JsonLogic, EndlessNestingIsAnError)
 
     const ordered_json wrapEachItem = ordered_json::parse(R"({"reduce": [{"var": ""}, [{"var": "accumulator"}], 0]})");
     EXPECT_THROW(evaluator.ApplyJson(wrapEachItem, std::vector<int>(Depth)), EvaluationError);
+    // A merge nests one deeper than the deepest item that it gathers, whether from a list or not.
+    for (const char* wrap : {R"({"merge": [[{"var": "accumulator"}]]})", R"({"merge": [[], [{"var": "accumulator"}]]})",
+                             R"({"merge": [[1], [{"var": "accumulator"}], 2]})"}) {
+        const auto wrapByMerging = ordered_json::parse(R"({"reduce": [{"var": ""}, )" + std::string(wrap) + ", 0]}");
+        EXPECT_THROW(evaluator.ApplyJson(wrapByMerging, std::vector<int>(Depth)), EvaluationError) << wrap;
+    }
+    // Data as deep as a value may be, whose field "r" is one less.
+    ordered_json data = 0;
+    for (int nesting = 0; nesting < MaxNesting; ++nesting)
+        data = ordered_json::object({{"r", data}});
+    EXPECT_NO_THROW(evaluator.ApplyJson(ordered_json::parse(R"({"merge": [{"var": "r"}]})"), data));
+    EXPECT_THROW(evaluator.ApplyJson(ordered_json::parse(R"([{"merge": [{"var": "r"}]}])"), data), EvaluationError);
 }
 
 /// "[0, 1, ..., count - 1]".
