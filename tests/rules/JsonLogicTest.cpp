@@ -160,6 +160,28 @@ TEST(JsonLogic, FieldsAreFoundWhateverTheLengthsOfTheirNames)
     }
 }
 
+TEST(JsonLogic, WhatAnOperatorLeavesInItsSlotEndsWithTheEvaluation)
+{
+    // Each condition works out a value that holds the text of the data in the slot that it is given, and answers a
+    // boolean of its own, as the answer of the rule or as an item of an array.
+    const QString text = u"1"_s + u"2"_s;
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    for (const auto& [rule, answer] : std::initializer_list<Case>{
+             {R"({"!": {"merge": [{"var": "x"}]}})", "false"},
+             {R"({"<": [{"reduce": [[], 0, {"var": "x"}]}, 1]})", "false"},
+             {R"([{"!!": {"merge": [{"var": "x"}]}}, 2])", "[true, 2]"},
+             {R"([1, {"<=": [{"reduce": [[], 0, {"var": "x"}]}, 20]}])", "[1, true]"},
+         }) {
+        {
+            const Value data = Value::RecordOf({{u"x"_s, Value(text)}});
+            EXPECT_EQ(evaluator.Apply(evaluator.Compile(ordered_json::parse(rule)), data).ToJson(),
+                      ordered_json::parse(answer))
+                << rule;
+        }
+        EXPECT_TRUE(text.isDetached()) << rule << " kept a copy of the text";
+    }
+}
+
 TEST(JsonLogic, OneCompiledRuleReadsEachDataObjectAfresh)
 {
     const JsonLogicEvaluator evaluator(EvaluateOperators::Default());

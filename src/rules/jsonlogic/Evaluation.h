@@ -49,7 +49,8 @@ Q_ALWAYS_INLINE const Value& ReadVariable(const Path& variable, const Value& dat
     return found && !found->IsNull() ? *found : NullValue;
 }
 
-/// The rule's value. It lives where `Native` says: `slot` is only written when the result is made here.
+/// The rule's value. It lives where `Native` says. `slot` may also hold what the operator worked out on the way to a
+/// result that lives elsewhere.
 Q_ALWAYS_INLINE const Value& Evaluate(const Rule& rule, const Value& data, Value& slot, Evaluation& evaluation)
 {
     if (const Value* constant = rule.Constant())

@@ -12,7 +12,7 @@ Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule) const
 Value JsonLogicEvaluator::Apply(const Rule& rule, const Value& data) const
 {
     Evaluation evaluation{*this};
-    // The result is made where the caller receives it, unless it is a value that lives elsewhere.
+    // The result is made where the caller receives it, unless it is a value that lives elsewhere, which is copied.
     Value result;
     if (const Value& answer = Evaluate(rule, data, result, evaluation); &answer != &result)
         result.CopyOver(answer);

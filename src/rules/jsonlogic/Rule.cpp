@@ -63,7 +63,6 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
             continue;
         }
         Value& item = list.AddNull();
-        // An item that the operator did not make in place is still null, and becomes a copy of what it answered.
         if (const Value& result = Evaluate(items.data()[index], data, item, evaluation); &result != &item)
             item.CopyOver(result);
         nesting = std::max(nesting, item.Nesting() + 1);

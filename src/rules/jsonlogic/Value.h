@@ -68,11 +68,13 @@ public:
     }
     ~Value() { Release(); }
 
-    /// Makes a null value a copy of `other`, which lives elsewhere.
+    /// Makes the value a copy of `other`: at once when it is null, as a slot is that its operator left alone.
     void CopyOver(const Value& other)
     {
-        Q_ASSERT(IsNull() && &other != this);
-        CopyFrom(other);
+        if (IsNull()) [[likely]]
+            CopyFrom(other);
+        else
+            *this = other;
     }
 
     /// Makes the value a number in place, as an operator does with the slot that it answers in.
