@@ -285,9 +285,9 @@ public:
 
     /// The list, once all its items are added. Throws when it would nest deeper than `MaxNesting`.
     Value Finish(bool heldInData = false, std::shared_ptr<const TextTable> texts = nullptr);
-    /// The same array, put in `slot`.
+    /// The list as an array of a rule, put in `slot` in place of what it held.
     void FinishIn(Value& slot) { FinishArrayIn(slot, NestingOfItems()); }
-    /// The same for an array whose nesting the caller worked out as it added the items, which it puts in `slot`.
+    /// The same for an array whose nesting the caller worked out as it added the items.
     void FinishArrayIn(Value& slot, int nesting)
     {
         if (nesting > MaxNesting) [[unlikely]]
