@@ -23,22 +23,7 @@ Operation FailWhenReached(const EvaluationError& error)
     return [error](const IProcessJsonLogic&, const Arguments&, const Value&) -> Value { throw error; };
 }
 
-const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
-{
-    evaluation.Spend(items.size());
-    ListBuilder list(items.size());
-    for (const Rule& item : items) {
-        Value itemSlot;
-        if (const Value& result = Evaluate(item, data, itemSlot, evaluation); &result == &itemSlot)
-            list.Add(std::move(itemSlot));
-        else
-            list.Add(result);
-    }
-    list.FinishIn(slot);
-    return slot;
-}
-
-/// An array that mixes constant items with items worked out: its constants gathered in order, so that making it copies
+/// An array with items to work out, among constants or not: its constants gathered in order, so that making it copies
 /// them without reaching their rules, and works out each other item right where the array holds it.
 struct ArrayPlan {
     /// Each item's constant, or null for an item worked out.
@@ -49,7 +34,8 @@ struct ArrayPlan {
     int nesting = 1;
 };
 
-const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
+/// Makes an array from the plan that `PlanArray` left in its arguments.
+const Value& BuildArray(const Arguments& items, const Value& data, Value& slot, Evaluation& evaluation)
 {
     const auto& plan = *static_cast<const ArrayPlan*>(items.compiled.get());
     const std::size_t count = items.size();
@@ -71,6 +57,7 @@ const Value& BuildPlannedArray(const Arguments& items, const Value& data, Value&
     return slot;
 }
 
+/// Plans an array, as its native needs; every array that is no constant is planned when it is compiled.
 Native PlanArray(Arguments& items)
 {
     auto plan = std::make_shared<ArrayPlan>();
@@ -84,7 +71,7 @@ Native PlanArray(Arguments& items)
             plan->nesting = std::max(plan->nesting, constant->Nesting() + 1);
     }
     items.compiled = std::move(plan);
-    return BuildPlannedArray;
+    return BuildArray;
 }
 
 } // namespace
