@@ -55,6 +55,13 @@ public:
     /// Binds the operators that the table holds now; the table must outlive the rule. An unknown operator or an empty
     /// object is an error only when an evaluation reaches it. Throws `EvaluationError` beyond `MaxNesting`.
     Rule(const nlohmann::ordered_json& json, const IManageOperators& operators);
+    /// A rule is moved, never copied: what its operators worked out may point to its parts, which a move leaves where
+    /// they are.
+    Rule(Rule&&) noexcept = default;
+    Rule& operator=(Rule&&) noexcept = default;
+    Rule(const Rule&) = delete;
+    Rule& operator=(const Rule&) = delete;
+    ~Rule() = default;
 
     /// The value of a rule without operators; else null.
     const Value* Constant() const { return m_form == Form::Constant ? &m_constant : nullptr; }
