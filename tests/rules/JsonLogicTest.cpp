@@ -356,7 +356,7 @@ ordered_json AnswerReading(std::string rule, const char* variable, bool general)
 void ExpectGeneralAnswers(const std::vector<std::string>& rules)
 {
     for (const std::string& rule : rules) {
-        for (const char* variable : {"NAME", "PARTS", "SIDES", "NOTHING", "Z"})
+        for (const char* variable : {"NAME", "PARTS", "WIDTH", "SIDES", "NOTHING", "Z"})
             EXPECT_EQ(AnswerReading(rule, variable, false), AnswerReading(rule, variable, true)) << rule << variable;
     }
 }
@@ -400,6 +400,36 @@ TEST(JsonLogic, ConditionsOfAndAndOrAnswerAsTheirParts)
         for (const std::string& second : conditions) {
             rules.push_back(R"({"if": [)" + first + R"(, "a", )" + second + R"(, "b", "c"]})");
             rules.push_back(R"({"if": [)" + first + R"(, "a", )" + second + R"(, "b"]})");
+        }
+    }
+    ExpectGeneralAnswers(rules);
+}
+
+TEST(JsonLogic, ConditionsWithinConditionsAnswerAsTheirParts)
+{
+    const std::vector<std::string> conditions{
+        "@",
+        R"({">": [@, 100]})",
+        R"({"<=": [3, @]})",
+        R"({"<": [@, "110.062"]})",
+        R"({">=": [@, true]})",
+        R"({"==": [@, 110.062]})",
+        R"({"!=": [@, 3]})",
+        R"({"===": [@, 3]})",
+        R"({"==": ["home", @]})",
+        R"({"in": [@, ["home", "x"]]})",
+        R"({"==": [{"var": "PARTS"}, @]})",
+        R"({"if": [@, false, true]})",
+    };
+    std::vector<std::string> rules;
+    for (const std::string& first : conditions) {
+        for (const std::string& second : conditions) {
+            const std::string both = first + ", " + second;
+            rules.push_back(R"({"if": [)" + first + R"(, "a", )" + second + R"(, "b", "c"]})");
+            rules.push_back(R"({"if": [{"and": [)" + both + R"(]}, "a", {"or": [)" + both + R"(]}, "b"]})");
+            rules.push_back(R"({"and": [)" + first + R"(, {"or": [)" + second + ", " + first + "]}]}");
+            rules.push_back(R"({"!": {"or": [)" + first + R"(, {"!": {"and": [)" + both + "]}}]}}");
+            rules.push_back(R"({"!!": {"or": [{"and": [)" + both + "]}, " + second + "]}}");
         }
     }
     ExpectGeneralAnswers(rules);

@@ -122,6 +122,26 @@ const Value* Path::FindStepByStep(const Value& data) const
     return current;
 }
 
+const Value* FieldGuess::FindAndLearn(const Value& data, const Path& path) const
+{
+    const Value* found = path.Find(data);
+    const Record* record = data.IfRecord();
+    if (!found || m_size < 0 || !record || record->fields.empty())
+        return found;
+    const auto* fields = reinterpret_cast<const char*>(record->fields.data());
+    const auto* value = reinterpret_cast<const char*>(found);
+    const std::size_t bytes = record->fields.size() * sizeof(Field);
+    if (value < fields || value >= fields + bytes)
+        return found;
+    const auto offset = static_cast<std::size_t>(value - fields) / sizeof(Field) * sizeof(Field);
+    const QString& name = reinterpret_cast<const Field*>(fields + offset)->name;
+    if (offset <= std::numeric_limits<std::uint32_t>::max() && !name.data_ptr().isMutable()) {
+        m_offset.store(static_cast<std::uint32_t>(offset), std::memory_order_relaxed);
+        m_name.store(name.constData(), std::memory_order_relaxed);
+    }
+    return found;
+}
+
 const Value* Path::Find(const Value& data, QStringView text)
 {
     if (text.isEmpty())

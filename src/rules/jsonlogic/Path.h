@@ -5,8 +5,10 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,9 @@ public:
     /// The same for a path that is known only while the rule runs.
     static const Value* Find(const Value& data, QStringView text);
 
+    /// The name of a path of one step; else null.
+    const QString* SoleName() const { return m_count == 1 ? &m_first.name : nullptr; }
+
 private:
     struct Step {
         QString name;
@@ -76,6 +81,51 @@ private:
     Step m_first;
     std::unique_ptr<Step[]> m_rest;
     std::size_t m_count = 0;
+};
+
+/// Where a reader of a path found its field last, kept in 16 bytes beside what else the reader reads, so that finding
+/// the field in the next data object of the same question reads neither the path nor the field's name: see `Path`.
+class FieldGuess {
+public:
+    explicit FieldGuess(const Path& path)
+        : m_size(path.SoleName() ? static_cast<std::int32_t>(std::min<qsizetype>(
+                                       path.SoleName()->size(), std::numeric_limits<std::int32_t>::max()))
+                                 : -1)
+    {
+    }
+    FieldGuess(const FieldGuess& other)
+        : m_name(other.m_name.load(std::memory_order_relaxed)),
+          m_offset(other.m_offset.load(std::memory_order_relaxed)), m_size(other.m_size)
+    {
+    }
+    FieldGuess& operator=(const FieldGuess&) = delete;
+
+    /// What `path.Find` answers.
+    Q_ALWAYS_INLINE const Value* Find(const Value& data, const Path& path) const
+    {
+        if (const Record* record = data.IfRecord()) {
+            const std::size_t offset = m_offset.load(std::memory_order_relaxed);
+            const auto* fields = reinterpret_cast<const char*>(record->fields.data());
+            const auto bytes =
+                static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(record->fields.end())) - fields);
+            if (offset < bytes) {
+                const auto& field = *reinterpret_cast<const Field*>(fields + offset);
+                if (field.name.size() == m_size && field.name.constData() == m_name.load(std::memory_order_relaxed))
+                    return &field.value;
+            }
+        }
+        return FindAndLearn(data, path);
+    }
+
+private:
+    const Value* FindAndLearn(const Value& data, const Path& path) const;
+
+    /// The characters of the field's name, when it is a text of the program, as `Path` keeps them.
+    mutable std::atomic<const QChar*> m_name{nullptr};
+    /// The field's offset in bytes from the record's first field.
+    mutable std::atomic<std::uint32_t> m_offset{0};
+    /// The length of the name of a path of one step; else -1, which no name has, for a path that is never guessed.
+    std::int32_t m_size;
 };
 
 } // namespace JsonLogic

@@ -42,4 +42,42 @@ inline bool SameText(QStringView text, QStringView other)
     return true;
 }
 
+/// What `SameText` compares first of a text: its first and its last four characters, which overlap in a text of fewer
+/// than eight, or all the characters of a text of fewer than four. Held beside what else a test of a constant text
+/// reads, they compare it with a text of the data without reading its characters, when it has at most eight.
+struct TextWords {
+    /// Texts longer than this are the same only when their characters between the words are, too.
+    static constexpr qsizetype Whole = 8;
+
+    TextWords() = default;
+    explicit TextWords(QStringView text)
+    {
+        if (text.size() < 4) {
+            for (qsizetype index = 0; index < text.size(); ++index)
+                first |= std::uint64_t{text[index].unicode()} << (16 * index);
+            return;
+        }
+        first = FourCharacters(text.data());
+        last = FourCharacters(text.data() + text.size() - 4);
+    }
+
+    /// Whether a text of the length of the one that the words were made of has them.
+    bool Of(QStringView text) const
+    {
+        const qsizetype size = text.size();
+        const QChar* characters = text.data();
+        if (size < 4) {
+            for (qsizetype index = 0; index < size; ++index) {
+                if (characters[index].unicode() != (first >> (16 * index) & 0xFFFFU))
+                    return false;
+            }
+            return true;
+        }
+        return FourCharacters(characters) == first && FourCharacters(characters + size - 4) == last;
+    }
+
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+};
+
 } // namespace JsonLogic

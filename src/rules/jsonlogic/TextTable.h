@@ -23,7 +23,7 @@ public:
     {
         if (m_inTurn) {
             for (const Entry& entry : m_entries) {
-                if (SameText(entry.text, text))
+                if (entry.Is(text))
                     return entry.place;
             }
             return -1;
@@ -32,14 +32,26 @@ public:
             const Entry& entry = m_entries.data()[slot];
             if (entry.place < 0)
                 return -1;
-            if (SameText(entry.text, text))
+            if (entry.Is(text))
                 return entry.place;
         }
     }
 
 private:
+    /// A text as it is compared, which needs its characters only when it is longer than `TextWords::Whole`.
     struct Entry {
-        QStringView text;
+        Entry() = default;
+        Entry(QStringView text, int place) : words(text), characters(text.data()), size(text.size()), place(place) {}
+
+        Q_ALWAYS_INLINE bool Is(QStringView text) const
+        {
+            return text.size() == size && words.Of(text) &&
+                   (size <= TextWords::Whole || SameText(QStringView(characters, size), text));
+        }
+
+        TextWords words;
+        const QChar* characters = nullptr;
+        qsizetype size = 0;
         int place = -1;
     };
 
@@ -67,13 +79,14 @@ private:
         return static_cast<std::size_t>(key >> 32) & m_mask;
     }
 
-    /// The texts that the entries view.
-    std::vector<QString> m_texts;
-    std::vector<Entry> m_entries;
-    std::size_t m_mask = 0;
-    std::uint64_t m_seed;
+    // What a search reads comes first.
     /// Whether the entries are the texts in the order written, compared in turn, rather than slots of the hash.
     bool m_inTurn = false;
+    std::size_t m_mask = 0;
+    std::uint64_t m_seed;
+    std::vector<Entry> m_entries;
+    /// The texts that the entries view.
+    std::vector<QString> m_texts;
 };
 
 } // namespace JsonLogic

@@ -1,10 +1,13 @@
+#include "rules/jsonlogic/Conversions.h"
 #include "rules/jsonlogic/Evaluation.h"
 #include "rules/jsonlogic/ObjectExtensions.h"
 #include "rules/jsonlogic/TextCompare.h"
 #include "rules/jsonlogic/TextTable.h"
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -130,145 +133,386 @@ const Value& ShortCircuit(const Arguments& arguments, const Value& data, Value& 
     }
 }
 
-/// A condition of "and" or "or" that is tested in place, without a call, when its variable is a text: a variable
-/// compared with a constant text, or sought in a constant list of texts.
-struct TextTest {
-    std::size_t argument;
-    /// The condition's variable, held here rather than read through the condition, since most tests read nothing else.
-    Path variable;
-    /// The text compared with, for a comparison.
+/// "and", "or", "!" and "!!" of conditions, and the conditions of "if", as tests that one loop makes in turn, each
+/// going on with the next test that its answer leads to, until one reaches an outcome: the answer of "and", "or", "!"
+/// and "!!", or the branch of "if". A condition that reads a variable of the kind that its test expects is tested in
+/// place, without a call or a value; any other is evaluated as a whole, as it would be without the tests.
+struct alignas(64) Test {
+    enum class Kind : std::uint8_t {
+        /// The variable compared with a constant text, by either kind of equality.
+        SameText,
+        /// The variable sought among constant texts.
+        AmongTexts,
+        /// The variable loosely compared with a constant number.
+        SameNumber,
+        /// The variable put in order with a constant number.
+        InOrder,
+        /// The variable's truthiness.
+        Truthy,
+        /// The condition, evaluated as a whole.
+        Whole,
+    };
+
+    explicit Test(const Rule& condition) : condition(&condition) {}
+
+    /// Where the variable was found last, for all but `Whole`. What a test reads comes first, in one line of the cache.
+    std::optional<FieldGuess> guess;
+    Kind kind = Kind::Whole;
+    /// What `SameText`, `AmongTexts` and `SameNumber` answer when the text is the same, is found, or the number is.
+    bool expected = true;
+    /// For `InOrder`: whether the variable is the first of the two.
+    bool variableFirst = true;
+    Order order = Order::Less;
+    /// How the conditions of the tests that this one is among were written, which an operator around them that makes
+    /// tests of its own reads.
+    std::uint8_t shape = 0;
+    /// The length of the text of `SameText`.
+    std::int32_t size = 0;
+    /// Where the test goes on when the condition holds, and when it does not: the place of the next test, or an
+    /// outcome, marked by `Reached`.
+    std::uint32_t onTrue = 0;
+    std::uint32_t onFalse = 0;
+    union {
+        TextWords words{};
+        const TextTable* texts;
+        double number;
+    };
+    const Path* variable = nullptr;
+    /// The condition as the rule holds it, for a variable of another kind and for `Whole`.
+    const Rule* condition;
     QString text;
-    /// The texts sought among, for a search.
-    const TextTable* texts;
-    /// The answer when the text is the same, or is found.
-    bool expected;
-    /// Whether the test answers the opposite of the condition, which it does under a "!".
-    bool negated = false;
 };
 
-/// Whether the condition holds: in place for a text, else as its own native answers.
-Q_ALWAYS_INLINE bool Holds(const TextTest& test, const Arguments& arguments, const Value& data, Evaluation& evaluation)
+/// Whether the text is the one that a test of `SameText` compares with.
+Q_ALWAYS_INLINE bool IsText(const Test& test, const QString& text)
 {
-    if (const QString* text = ReadVariable(test.variable, data).IfText()) {
-        if (!test.texts)
-            return SameText(*text, test.text) == test.expected;
-        evaluation.Spend(1);
-        return (test.texts->Find(*text) >= 0) == test.expected;
-    }
-    const Rule& condition = arguments.data()[test.argument];
-    Value slot;
-    return *condition.GetNative()(condition.Children(), data, slot, evaluation).IfBoolean() != test.negated;
+    return text.size() == test.size && test.words.Of(text) &&
+           (test.size <= TextWords::Whole || SameText(text, test.text));
 }
 
-/// "and" or "or" of conditions that each test a variable against texts, and answer a boolean.
-template <bool Decisive>
-const Value& ShortCircuitOfTests(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
-{
-    const auto& tests = *static_cast<const std::vector<TextTest>*>(arguments.compiled.get());
-    bool holds = !Decisive;
-    for (const TextTest& test : tests) {
-        holds = Holds(test, arguments, data, evaluation);
-        if (holds == Decisive)
-            break;
-    }
-    return Boolean(holds);
-}
+/// Marks the place that a test goes on with as an outcome.
+constexpr std::uint32_t Reached = 0x8000'0000U;
 
-/// The test of a condition, when it is one that `ShortCircuitOfTests` can make in place.
-std::optional<TextTest> TextTestOf(const Rule& condition, std::size_t argument)
+/// How the conditions that tests are made of were written: "and", "or", "!", "!!" or "if".
+enum class Shape : std::uint8_t { And, Or, Not, Truth, If };
+
+/// A number of the data as `ToNumber` reads it or, when `asWritten`, as `TextToNumber` reads it; else nothing.
+Q_ALWAYS_INLINE std::optional<double> NumberInPlace(const Value& value, bool asWritten)
 {
-    const Native native = condition.GetNative();
-    const Rule* sides = condition.Children().data();
-    if (const std::optional<bool> expected = TextSearchAnswer(native)) {
-        return TextTest{argument,
-                        *sides[0].VariablePath(),
-                        {},
-                        static_cast<const TextTable*>(condition.Children().compiled.get()),
-                        *expected};
-    }
-    constexpr std::array<std::pair<Native, bool>, 8> Comparisons{{
-        {VariableEquality<EqualTo, true, 0>, true},
-        {VariableEquality<EqualTo, true, 1>, true},
-        {VariableEquality<EqualTo, false, 0>, false},
-        {VariableEquality<EqualTo, false, 1>, false},
-        {VariableEquality<StrictEqualTo, true, 0>, true},
-        {VariableEquality<StrictEqualTo, true, 1>, true},
-        {VariableEquality<StrictEqualTo, false, 0>, false},
-        {VariableEquality<StrictEqualTo, false, 1>, false},
-    }};
-    for (const auto& [compares, expected] : Comparisons) {
-        if (native != compares)
-            continue;
-        const bool variableFirst = sides[0].VariablePath() != nullptr;
-        const QString* text = sides[variableFirst ? 1 : 0].Constant()->IfText();
-        if (!text)
-            return std::nullopt;
-        return TextTest{argument, *sides[variableFirst ? 0 : 1].VariablePath(), *text, nullptr, expected};
-    }
+    if (const double* number = value.IfDouble())
+        return *number;
+    if (const float* number = value.IfFloat())
+        return asWritten ? *value.IfFloatAsWritten() : *number;
+    if (const std::int32_t* number = value.IfInteger())
+        return *number;
     return std::nullopt;
 }
 
-/// The tests of the conditions among the arguments, when each is one that `Holds` can make in place and there is at
-/// least one; else nothing. Each condition is followed by `branches` arguments that are not conditions: none for
-/// "and" and "or", one for "if", whose last argument is its last branch when it has no condition of its own.
-std::optional<std::vector<TextTest>> TestsOfConditions(const Arguments& arguments, std::size_t branches)
+Q_ALWAYS_INLINE bool InOrder(Order order, double first, double second)
 {
-    std::vector<TextTest> tests;
-    for (std::size_t index = 0; index + branches < arguments.size(); index += branches + 1) {
-        std::optional<TextTest> test = TextTestOf(arguments[index], index);
-        if (!test)
-            return std::nullopt;
-        tests.push_back(std::move(*test));
+    switch (order) {
+    case Order::Less: return first < second;
+    case Order::LessOrEqual: return first <= second;
+    case Order::Greater: return first > second;
+    case Order::GreaterOrEqual: return first >= second;
     }
-    if (tests.empty())
-        return std::nullopt;
-    return tests;
+    return false;
 }
 
+/// Reads each variable once for tests that follow each other, since reading one has no effect.
+class Variables {
+public:
+    explicit Variables(const Value& data) : m_data(data) {}
+
+    Q_ALWAYS_INLINE const Value& Read(const Test& test)
+    {
+        if (test.variable != m_last) {
+            const Value* found = test.guess->Find(m_data, *test.variable);
+            m_value = found && !found->IsNull() ? found : &NullValue;
+            m_last = test.variable;
+        }
+        return *m_value;
+    }
+
+private:
+    const Value& m_data;
+    const Path* m_last = nullptr;
+    const Value* m_value = nullptr;
+};
+
+Q_ALWAYS_INLINE bool Holds(const Test& test, Variables& variables, const Value& data, Evaluation& evaluation)
+{
+    switch (test.kind) {
+    case Test::Kind::SameText:
+        if (const QString* text = variables.Read(test).IfText())
+            return IsText(test, *text) == test.expected;
+        break;
+    case Test::Kind::AmongTexts:
+        if (const QString* text = variables.Read(test).IfText()) {
+            evaluation.Spend(1);
+            return (test.texts->Find(*text) >= 0) == test.expected;
+        }
+        break;
+    case Test::Kind::SameNumber:
+        if (const std::optional<double> number = NumberInPlace(variables.Read(test), false))
+            return (*number == test.number) == test.expected;
+        break;
+    case Test::Kind::InOrder:
+        if (const std::optional<double> number = NumberInPlace(variables.Read(test), true)) {
+            return test.variableFirst ? InOrder(test.order, *number, test.number)
+                                      : InOrder(test.order, test.number, *number);
+        }
+        break;
+    case Test::Kind::Truthy: return Truthy(variables.Read(test));
+    case Test::Kind::Whole: break;
+    }
+    Value slot;
+    return Truthy(Evaluate(*test.condition, data, slot, evaluation));
+}
+
+/// Makes the tests from the first, and answers the outcome that they reach. Each test goes on with one after it.
+std::uint32_t Decide(const Test* tests, const Value& data, Evaluation& evaluation)
+{
+    Variables variables(data);
+    const Test* test = tests;
+    for (;;) {
+        const std::uint32_t next = Holds(*test, variables, data, evaluation) ? test->onTrue : test->onFalse;
+        if (next & Reached)
+            return next & ~Reached;
+        test = tests + next;
+    }
+}
+
+/// "and", "or", "!" or "!!" of tests, which answers whether they reach the outcome true.
+const Value& DecideTruth(const Arguments& arguments, const Value& data, Value&, Evaluation& evaluation)
+{
+    return Boolean(Decide(static_cast<const Test*>(arguments.compiled.get()), data, evaluation) != 0);
+}
+
+/// The first of the tests of "and", "or", "!" or "!!" that has them, else null.
+const Test* DecisionOf(const Rule& rule)
+{
+    return rule.GetNative() == DecideTruth ? static_cast<const Test*>(rule.Children().compiled.get()) : nullptr;
+}
+
+/// How a condition joins or turns the conditions within it, for `Shape::And`, `Or`, `Not` and `Truth`; else nothing.
+std::optional<Shape> ShapeOf(const Rule& condition)
+{
+    const Native native = condition.GetNative();
+    if (native == ShortCircuit<false>)
+        return Shape::And;
+    if (native == ShortCircuit<true>)
+        return Shape::Or;
+    if (native == Truthiness<false>)
+        return Shape::Not;
+    if (native == Truthiness<true>)
+        return Shape::Truth;
+    if (const Test* tests = DecisionOf(condition))
+        return static_cast<Shape>(tests->shape);
+    return std::nullopt;
+}
+
+/// The comparisons of a variable with a constant: the kind of equality, the answer when equal, and the variable's side.
+struct VariableComparison {
+    Native native;
+    bool strict;
+    bool expected;
+    std::size_t variableAt;
+};
+
+constexpr std::array<VariableComparison, 8> VariableComparisons{{
+    {VariableEquality<EqualTo, true, 0>, false, true, 0},
+    {VariableEquality<EqualTo, true, 1>, false, true, 1},
+    {VariableEquality<EqualTo, false, 0>, false, false, 0},
+    {VariableEquality<EqualTo, false, 1>, false, false, 1},
+    {VariableEquality<StrictEqualTo, true, 0>, true, true, 0},
+    {VariableEquality<StrictEqualTo, true, 1>, true, true, 1},
+    {VariableEquality<StrictEqualTo, false, 0>, true, false, 0},
+    {VariableEquality<StrictEqualTo, false, 1>, true, false, 1},
+}};
+
+/// Whether a condition answers a boolean of its own, so that "and" and "or" of such conditions answer one too.
+bool AnswersBoolean(const Rule& condition)
+{
+    const Native native = condition.GetNative();
+    constexpr std::array<Native, 6> Booleans{
+        Equality<EqualTo, true>,        Equality<EqualTo, false>, Equality<StrictEqualTo, true>,
+        Equality<StrictEqualTo, false>, Truthiness<true>,         Truthiness<false>,
+    };
+    return native && !condition.VariablePath() &&
+           (DecisionOf(condition) || Opposite(native) || OrderOf(native) ||
+            std::ranges::find(Booleans, native) != Booleans.end());
+}
+
+/// The test of a condition that no other test is made of.
+Test TestOf(const Rule& condition)
+{
+    Test test(condition);
+    const auto read = [&test](Test::Kind kind, const Path& variable) {
+        test.kind = kind;
+        test.variable = &variable;
+        test.guess.emplace(variable);
+    };
+    if (const Path* variable = condition.VariablePath()) {
+        read(Test::Kind::Truthy, *variable);
+        return test;
+    }
+    const Native native = condition.GetNative();
+    const Arguments& sides = condition.Children();
+    if (const std::optional<bool> expected = TextSearchAnswer(native)) {
+        read(Test::Kind::AmongTexts, *sides[0].VariablePath());
+        test.texts = static_cast<const TextTable*>(sides.compiled.get());
+        test.expected = *expected;
+        return test;
+    }
+    for (const VariableComparison& compares : VariableComparisons) {
+        if (native != compares.native)
+            continue;
+        const Value& constant = *sides[1 - compares.variableAt].Constant();
+        const Path& variable = *sides[compares.variableAt].VariablePath();
+        test.expected = compares.expected;
+        if (const QString* text = constant.IfText(); text && text->size() <= std::numeric_limits<std::int32_t>::max()) {
+            read(Test::Kind::SameText, variable);
+            test.size = static_cast<std::int32_t>(text->size());
+            test.words = TextWords(*text);
+            test.text = *text;
+        } else if (const double* number = constant.IfDouble(); number && !compares.strict) {
+            read(Test::Kind::SameNumber, variable);
+            test.number = *number;
+        }
+        return test;
+    }
+    if (const std::optional<Order> order = OrderOf(native); order && sides.size() == 2) {
+        const bool variableFirst = sides[0].VariablePath() && sides[1].Constant();
+        if (!variableFirst && !(sides[0].Constant() && sides[1].VariablePath()))
+            return test;
+        try {
+            test.number = TextToNumber(*sides[variableFirst ? 1 : 0].Constant());
+        } catch (const EvaluationError&) {
+            // A constant that does not convert fails as the comparison fails.
+            return test;
+        }
+        read(Test::Kind::InOrder, *sides[variableFirst ? 0 : 1].VariablePath());
+        test.variableFirst = variableFirst;
+        test.order = *order;
+    }
+    return test;
+}
+
+/// Makes the tests of conditions. A place that a test goes on with is first a label, which becomes the place of a test
+/// once that test is made, or stands for an outcome from the start.
+class DecisionBuilder {
+public:
+    std::uint32_t Outcome(std::uint32_t outcome) { return Label(Reached | outcome); }
+    std::uint32_t Label(std::uint32_t place = 0)
+    {
+        m_places.push_back(place);
+        return static_cast<std::uint32_t>(m_places.size() - 1);
+    }
+    /// The label stands for the test made next.
+    void Place(std::uint32_t label) { m_places[label] = static_cast<std::uint32_t>(m_tests.size()); }
+
+    /// Tests the condition, going on with `onTrue` when it holds and with `onFalse` when it does not.
+    void Add(const Rule& condition, std::uint32_t onTrue, std::uint32_t onFalse)
+    {
+        const std::optional<Shape> shape = ShapeOf(condition);
+        const Arguments& parts = condition.Children();
+        if (shape && !parts.empty()) {
+            switch (*shape) {
+            case Shape::And:
+            case Shape::Or: Join(parts, *shape == Shape::And, onTrue, onFalse); return;
+            case Shape::Not: Add(parts.front(), onFalse, onTrue); return;
+            case Shape::Truth: Add(parts.front(), onTrue, onFalse); return;
+            case Shape::If: break;
+            }
+        }
+        Test test = TestOf(condition);
+        if (test.kind != Test::Kind::Whole)
+            ++m_inPlace;
+        test.onTrue = onTrue;
+        test.onFalse = onFalse;
+        m_tests.push_back(std::move(test));
+    }
+
+    /// "and" or "or" of the parts, which stops at the first that does not hold, or that holds.
+    void Join(const Arguments& parts, bool isAnd, std::uint32_t onTrue, std::uint32_t onFalse)
+    {
+        for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+            const std::uint32_t next = Label();
+            Add(parts[index], isAnd ? next : onTrue, isAnd ? onFalse : next);
+            Place(next);
+        }
+        Add(parts.back(), onTrue, onFalse);
+    }
+
+    /// The tests, as an operator's arguments hold them, when at least one of them is made in place; else null, since
+    /// the operator as it is does as well.
+    std::shared_ptr<const void> Finish(Shape shape)
+    {
+        if (m_inPlace == 0 || m_tests.size() >= Reached)
+            return nullptr;
+        for (Test& test : m_tests) {
+            test.onTrue = m_places[test.onTrue];
+            test.onFalse = m_places[test.onFalse];
+            test.shape = static_cast<std::uint8_t>(shape);
+        }
+        // The arguments point straight at the first test, which spares a step on every evaluation.
+        const auto tests = std::make_shared<const std::vector<Test>>(std::move(m_tests));
+        return {tests, tests->data()};
+    }
+
+private:
+    std::vector<Test> m_tests;
+    std::vector<std::uint32_t> m_places;
+    std::size_t m_inPlace = 0;
+};
+
+/// Whether "and" or "or" of the condition answers a boolean: each condition within it, through "and" and "or", does.
+bool AnswersBooleanThroughout(const Rule& condition)
+{
+    const std::optional<Shape> shape = ShapeOf(condition);
+    if (shape == Shape::And || shape == Shape::Or)
+        return !condition.Children().empty() && std::ranges::all_of(condition.Children(), AnswersBooleanThroughout);
+    return AnswersBoolean(condition);
+}
+
+/// "and" or "or" of conditions that each answer a boolean, as tests.
 template <bool Decisive>
 Native SpecializeShortCircuit(Arguments& arguments)
 {
-    std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments, 0);
+    if (arguments.empty() || !std::ranges::all_of(arguments, AnswersBooleanThroughout))
+        return nullptr;
+    DecisionBuilder builder;
+    builder.Join(arguments, !Decisive, builder.Outcome(1), builder.Outcome(0));
+    std::shared_ptr<const void> tests = builder.Finish(Decisive ? Shape::Or : Shape::And);
     if (!tests)
         return nullptr;
-    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(*tests));
-    return ShortCircuitOfTests<Decisive>;
-}
-
-/// "!" or "!!" of "and" or "or" of text tests, which answer a boolean: "!!" is the tests themselves, and "!" is the
-/// other of "and" and "or" of the opposite tests, which tests the same conditions in the same order.
-template <bool Expected>
-Native TruthinessOfTests(Arguments& arguments)
-{
-    const Native native = arguments.front().GetNative();
-    const bool isAnd = native == ShortCircuitOfTests<false>;
-    if (!isAnd && native != ShortCircuitOfTests<true>)
-        return nullptr;
-    arguments = arguments.front().TakeChildren();
-    if (Expected)
-        return native;
-    std::vector<TextTest> tests = *static_cast<const std::vector<TextTest>*>(arguments.compiled.get());
-    for (TextTest& test : tests) {
-        test.expected = !test.expected;
-        test.negated = !test.negated;
-    }
-    arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(tests));
-    return isAnd ? ShortCircuitOfTests<true> : ShortCircuitOfTests<false>;
+    arguments.compiled = std::move(tests);
+    return DecideTruth;
 }
 
 /// "!" or "!!" of a comparison or a search of a variable, which answers a boolean: the comparison or the search itself,
-/// answering the opposite for "!", so that the two take one step. The same for "and" and "or" of such tests.
+/// answering the opposite for "!", so that the two take one step. "!" or "!!" of anything else that can be tested
+/// becomes tests.
 template <bool Expected>
 Native SpecializeTruthiness(Arguments& arguments)
 {
     if (arguments.size() != 1)
         return nullptr;
-    const Native opposite = Opposite(arguments.front().GetNative());
-    if (!opposite)
-        return TruthinessOfTests<Expected>(arguments);
-    const Native answer = Expected ? Opposite(opposite) : opposite;
-    arguments = arguments.front().TakeChildren();
-    return answer;
+    if (const Native opposite = Opposite(arguments.front().GetNative())) {
+        const Native answer = Expected ? Opposite(opposite) : opposite;
+        arguments = arguments.front().TakeChildren();
+        return answer;
+    }
+    DecisionBuilder builder;
+    const std::uint32_t holds = builder.Outcome(1);
+    const std::uint32_t fails = builder.Outcome(0);
+    builder.Add(arguments.front(), Expected ? holds : fails, Expected ? fails : holds);
+    std::shared_ptr<const void> tests = builder.Finish(Expected ? Shape::Truth : Shape::Not);
+    if (!tests)
+        return nullptr;
+    arguments.compiled = std::move(tests);
+    return DecideTruth;
 }
 
 const Value& If(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
@@ -315,14 +559,17 @@ const Value& IfOfEqualities(const Arguments& arguments, const Value& data, Value
 /// An "if" whose every condition is one variable loosely equal to a text, as the rules that branch on what they are
 /// asked are written: the texts in a table, so that the branch of a text of the data is found in one search.
 struct TextBranches {
-    Path variable;
+    FieldGuess guess;
+    /// The variable, which the rule holds.
+    const Path* variable;
     TextTable texts;
 };
 
 const Value& IfByText(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
     const auto& branches = *static_cast<const TextBranches*>(arguments.compiled.get());
-    const QString* text = ReadVariable(branches.variable, data).IfText();
+    const Value* found = branches.guess.Find(data, *branches.variable);
+    const QString* text = found ? found->IfText() : nullptr;
     if (!text)
         return IfOfEqualities(arguments, data, slot, evaluation);
     if (const int place = branches.texts.Find(*text); place >= 0)
@@ -338,13 +585,12 @@ std::pair<const Path*, const QString*> VariableAndText(const Rule& condition)
     return {sides[variableFirst ? 0 : 1].VariablePath(), sides[variableFirst ? 1 : 0].Constant()->IfText()};
 }
 
-/// An "if" whose every condition is a text test, as "and" and "or" make them: each condition is tested in place.
-const Value& IfOfTests(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+/// An "if" whose conditions are tests: the outcome is the branch, or the last branch when no condition holds.
+const Value& DecideBranch(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
 {
-    for (const TextTest& test : *static_cast<const std::vector<TextTest>*>(arguments.compiled.get())) {
-        if (Holds(test, arguments, data, evaluation))
-            return Evaluate(arguments.data()[test.argument + 1], data, slot, evaluation);
-    }
+    const std::size_t branch = Decide(static_cast<const Test*>(arguments.compiled.get()), data, evaluation);
+    if (const std::size_t at = 2 * branch + 1; at < arguments.size())
+        return Evaluate(arguments.data()[at], data, slot, evaluation);
     return arguments.size() % 2 ? Evaluate(arguments.data()[arguments.size() - 1], data, slot, evaluation) : NullValue;
 }
 
@@ -368,12 +614,22 @@ Native SpecializeIf(Arguments& arguments)
     // A single condition is compared as it is.
     constexpr std::size_t HashedFrom = 2;
     if (equalities && texts.size() == arguments.size() / 2 && texts.size() >= HashedFrom) {
-        arguments.compiled = std::make_shared<const TextBranches>(TextBranches{*variable, TextTable(texts)});
+        arguments.compiled =
+            std::make_shared<const TextBranches>(TextBranches{FieldGuess(*variable), variable, TextTable(texts)});
         return IfByText;
     }
-    if (std::optional<std::vector<TextTest>> tests = TestsOfConditions(arguments, 1)) {
-        arguments.compiled = std::make_shared<const std::vector<TextTest>>(std::move(*tests));
-        return IfOfTests;
+    DecisionBuilder builder;
+    const std::size_t pairs = std::min<std::size_t>(arguments.size() / 2, Reached - 1);
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const auto outcome = static_cast<std::uint32_t>(pair);
+        const std::uint32_t next = pair + 1 < pairs ? builder.Label() : builder.Outcome(outcome + 1);
+        builder.Add(arguments[2 * pair], builder.Outcome(outcome), next);
+        if (pair + 1 < pairs)
+            builder.Place(next);
+    }
+    if (std::shared_ptr<const void> tests = builder.Finish(Shape::If)) {
+        arguments.compiled = std::move(tests);
+        return DecideBranch;
     }
     return equalities ? IfOfEqualities : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "rules/jsonlogic/operators/OperatorGroups.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -132,6 +133,21 @@ const Value& Within(const Arguments& arguments, const Value& data, Value& slot, 
 }
 
 } // namespace
+
+std::optional<Order> OrderOf(Native native)
+{
+    constexpr std::array<std::pair<Native, Order>, 4> Orders{{
+        {DoubleArgsSatisfy<std::less<>>, Order::Less},
+        {DoubleArgsSatisfy<std::less_equal<>>, Order::LessOrEqual},
+        {DoubleArgsSatisfy<std::greater<>>, Order::Greater},
+        {DoubleArgsSatisfy<std::greater_equal<>>, Order::GreaterOrEqual},
+    }};
+    for (const auto& [orders, order] : Orders) {
+        if (native == orders)
+            return order;
+    }
+    return std::nullopt;
+}
 
 void AddNumberOperators(IManageOperators& table)
 {

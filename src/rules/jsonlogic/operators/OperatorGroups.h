@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,11 @@ Native OppositeSearch(Native native);
 /// For the native of "in" that seeks a variable in a constant list of texts, which it holds by hash in its
 /// arguments' `compiled`, whether it answers true when it finds the text; else nothing.
 std::optional<bool> TextSearchAnswer(Native native);
+/// The order that "<", "<=", ">" and ">=" test between each argument and the next.
+enum class Order : std::uint8_t { Less, LessOrEqual, Greater, GreaterOrEqual };
+/// For the native of "<", "<=", ">" or ">=", the order that it tests, with each argument converted by `TextToNumber`;
+/// else nothing. Each of them answers a boolean of its own.
+std::optional<Order> OrderOf(Native native);
 /// "cat" and "substr".
 void AddTextOperators(IManageOperators& table);
 
