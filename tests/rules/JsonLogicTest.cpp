@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -255,6 +256,25 @@ TEST(JsonLogic, ListsMadeOnOneThreadEndOnAnother)
     std::ranges::generate_n(std::back_inserter(made), 500, [&] { return evaluator.Apply(rule, Data()); });
     std::thread([&] { made.clear(); }).join();
     EXPECT_EQ(evaluator.Apply(rule, Data()).ToJson(), ordered_json::parse(R"([[3], [1, "home"]])"));
+}
+
+TEST(JsonLogic, RecordsCopiedOnSeveralThreadsAtOnceEndWithTheirLastCopy)
+{
+    const ordered_json json = ordered_json::parse(R"({"A": [1, "x"], "B": {"C": "home"}})");
+    std::optional<Value> record = Value::FromJson(json);
+    std::vector<Value> kept(4);
+    std::vector<std::thread> threads;
+    for (Value& last : kept) {
+        threads.emplace_back([&record, &last] {
+            for (int copy = 0; copy < 20000; ++copy)
+                last = *record;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    record.reset();
+    for (const Value& last : kept)
+        EXPECT_EQ(last.ToJson(), json);
 }
 
 TEST(JsonLogic, Lists)

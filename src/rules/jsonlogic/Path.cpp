@@ -99,7 +99,7 @@ const Value* Path::FindStepByStep(const Value& data) const
     for (std::size_t index = 0; index < m_count; ++index) {
         const Step& step = StepAt(index);
         const auto field = [&step](const Record& record) -> const Value* {
-            const std::vector<Field>& fields = record.fields;
+            const std::span<const Field> fields = record.fields;
             const std::size_t guess = step.lastOffset.load(std::memory_order_relaxed) / sizeof(Field);
             if (guess < fields.size() && step.Names(fields[guess].name))
                 return &fields[guess].value;

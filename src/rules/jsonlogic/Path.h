@@ -31,9 +31,8 @@ public:
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
                 const std::size_t offset = m_first.lastOffset.load(std::memory_order_relaxed);
-                const auto* fields = reinterpret_cast<const char*>(record->fields.data());
-                const auto bytes = static_cast<std::size_t>(
-                    reinterpret_cast<const char*>(std::to_address(record->fields.end())) - fields);
+                const char* fields = record->FieldBytes();
+                const std::size_t bytes = record->fields.size() * sizeof(Field);
                 if (offset < bytes) {
                     const auto& field = *reinterpret_cast<const Field*>(fields + offset);
                     if (m_first.Names(field.name))
@@ -105,9 +104,8 @@ public:
     {
         if (const Record* record = data.IfRecord()) {
             const std::size_t offset = m_offset.load(std::memory_order_relaxed);
-            const auto* fields = reinterpret_cast<const char*>(record->fields.data());
-            const auto bytes =
-                static_cast<std::size_t>(reinterpret_cast<const char*>(std::to_address(record->fields.end())) - fields);
+            const char* fields = record->FieldBytes();
+            const std::size_t bytes = record->fields.size() * sizeof(Field);
             if (offset < bytes) {
                 const auto& field = *reinterpret_cast<const Field*>(fields + offset);
                 if (field.name.size() == m_size && field.name.constData() == m_name.load(std::memory_order_relaxed))

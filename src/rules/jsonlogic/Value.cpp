@@ -192,8 +192,7 @@ Value Value::IndexedArrayOf(std::vector<Value> items)
 
 Value Value::RecordOf(std::vector<Field> fields)
 {
-    const int nesting = NestingAround(fields, &Field::value);
-    return Value(std::make_shared<const Record>(std::move(fields), nesting));
+    return Value(Record::Make(std::move(fields)));
 }
 
 Value Value::FromJson(const ordered_json& json)
@@ -254,16 +253,41 @@ void Value::ReleaseShared() noexcept
             m_list->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
             ListBuilder::Destroy(m_list);
         break;
-    case Kind::Record: m_record.~shared_ptr(); break;
+    case Kind::Record:
+        if (m_record->owners.load(std::memory_order_acquire) == 1 ||
+            m_record->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Record::Destroy(m_record);
+        break;
     default: break;
     }
     m_kind = Kind::Null;
 }
 
-Record::Record(std::vector<Field> fields, int nesting) : fields(std::move(fields)), nesting(nesting)
+const Record* Record::Make(std::vector<Field> fields)
 {
-    for (const Field& field : this->fields)
+    static_assert(alignof(Record) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && alignof(Field) <= alignof(Record));
+    const int nesting = NestingAround(fields, &Field::value);
+    std::uint64_t nameLengths = 0;
+    for (const Field& field : fields)
         nameLengths |= std::uint64_t{1} << (static_cast<std::size_t>(field.name.size()) % 64);
+    void* block = ::operator new(FieldsOffset + fields.size() * sizeof(Field));
+    auto* placed = reinterpret_cast<Field*>(static_cast<char*>(block) + FieldsOffset);
+    // Moving a field cannot throw, so every field is placed once the first is.
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        new (placed + index) Field(std::move(fields[index]));
+    return new (block) Record({placed, fields.size()}, nameLengths, nesting);
+}
+
+Record::~Record()
+{
+    for (const Field& field : fields)
+        field.~Field();
+}
+
+void Record::Destroy(const Record* record) noexcept
+{
+    record->~Record();
+    ::operator delete(const_cast<Record*>(record));
 }
 
 const Value* Record::Find(QStringView name) const

@@ -114,7 +114,7 @@ public:
     const double* IfDouble() const { return m_kind == Kind::Double ? &m_scalar.number : nullptr; }
     const QString* IfText() const { return m_kind == Kind::Text ? &m_text : nullptr; }
     const List* IfList() const { return m_kind == Kind::List ? m_list : nullptr; }
-    const Record* IfRecord() const { return m_kind == Kind::Record ? m_record.get() : nullptr; }
+    const Record* IfRecord() const { return m_kind == Kind::Record ? m_record : nullptr; }
 
     /// How deep a list or a record nests, counting itself; 0 for a value of another kind.
     int Nesting() const;
@@ -124,10 +124,8 @@ private:
 
     /// Takes over the one owner that a new list counts.
     explicit Value(const List* list) noexcept : m_kind(Kind::List) { m_list = list; }
-    explicit Value(std::shared_ptr<const Record> record) noexcept : m_kind(Kind::Record)
-    {
-        new (&m_record) std::shared_ptr<const Record>(std::move(record));
-    }
+    /// Takes over the one owner that a new record counts.
+    explicit Value(const Record* record) noexcept : m_kind(Kind::Record) { m_record = record; }
 
     bool HoldsShared() const { return m_kind >= Kind::Text; }
 
@@ -160,7 +158,7 @@ private:
         switch (other.m_kind) {
         case Kind::Text: new (&m_text) QString(other.m_text); break;
         case Kind::List: m_list = other.m_list, AddOwner(*m_list); break;
-        case Kind::Record: new (&m_record) std::shared_ptr<const Record>(other.m_record); break;
+        case Kind::Record: m_record = other.m_record, AddOwner(*m_record); break;
         default: break;
         }
     }
@@ -170,7 +168,7 @@ private:
         switch (other.m_kind) {
         case Kind::Text: new (&m_text) QString(std::move(other.m_text)); break;
         case Kind::List: m_list = other.m_list; break;
-        case Kind::Record: new (&m_record) std::shared_ptr<const Record>(std::move(other.m_record)); break;
+        case Kind::Record: m_record = other.m_record; break;
         default: break;
         }
         // What a text or a pointer leaves behind when it is moved holds nothing, and ending it would do nothing: it is
@@ -180,6 +178,7 @@ private:
     void ReleaseShared() noexcept;
 
     static void AddOwner(const List& list) noexcept;
+    static void AddOwner(const Record& record) noexcept;
 
     static double WidenAsWritten(float number) noexcept;
 
@@ -197,7 +196,7 @@ private:
         Scalar m_scalar{};
         QString m_text;
         const List* m_list;
-        std::shared_ptr<const Record> m_record;
+        const Record* m_record;
     };
     Kind m_kind = Kind::Null;
 };
@@ -345,21 +344,49 @@ struct Field {
 };
 
 /// Values by exact, case-sensitive name. No two fields have the same name, as no two fields of a type do.
+///
+/// Like a list's items, a record's fields live in the same block of memory as the record and its count of owners, right
+/// after it, so that a field is found at a known place from the record, without first reading where its fields are.
 struct Record {
-    Record(std::vector<Field> fields, int nesting);
+    Record(std::span<const Field> fields, std::uint64_t nameLengths, int nesting) noexcept
+        : fields(fields), nameLengths(nameLengths), nesting(nesting)
+    {
+    }
+    ~Record();
+    Q_DISABLE_COPY_MOVE(Record)
 
-    std::vector<Field> fields;
-    int nesting = 1;
-    /// A bit for the length of each field name, counted round 64, so that a name of a length that no field has is told
-    /// missing without going through the fields, as the variables of a question that its data leaves out are.
-    std::uint64_t nameLengths = 0;
+    /// Makes a record of the fields, which it takes over. Throws when it would nest deeper than `MaxNesting`.
+    static const Record* Make(std::vector<Field> fields);
+    /// Ends a record whose last owner has gone.
+    static void Destroy(const Record* record) noexcept;
 
     /// Null when there is no such field.
     const Value* Find(QStringView name) const;
 
     /// Whether a field may have a name of this length.
     bool MayName(QStringView name) const { return nameLengths >> (static_cast<std::size_t>(name.size()) % 64) & 1U; }
+
+    /// The first byte of the fields, found from the record itself.
+    const char* FieldBytes() const { return reinterpret_cast<const char*>(this) + FieldsOffset; }
+
+    std::span<const Field> fields;
+    /// A bit for the length of each field name, counted round 64, so that a name of a length that no field has is told
+    /// missing without going through the fields, as the variables of a question that its data leaves out are.
+    std::uint64_t nameLengths = 0;
+    int nesting = 1;
+    /// Records are shared by threads as lists are.
+    mutable std::atomic<std::int32_t> owners{1};
+
+    /// Where a record's fields begin in its block.
+    static const std::size_t FieldsOffset;
 };
+
+inline const std::size_t Record::FieldsOffset = (sizeof(Record) + alignof(Field) - 1) / alignof(Field) * alignof(Field);
+
+inline void Value::AddOwner(const Record& record) noexcept
+{
+    record.owners.fetch_add(1, std::memory_order_relaxed);
+}
 
 inline int Value::Nesting() const
 {
