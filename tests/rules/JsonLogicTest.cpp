@@ -28,6 +28,7 @@ const Value& Data()
         {u"PARTS"_s, 3},
         {u"WIDTH"_s, 110.062F},
         {u"NAME"_s, u"home"_s},
+        {u"LONG"_s, u"ceilingFinish-17"_s},
         {u"NOTHING"_s, Value()},
         {u"SIDES"_s, Value::TextListOf({u"B"_s, u"D"_s})},
         {u"NESTED"_s, Value::FromJson(ordered_json::parse(R"({"rows": [[1, 2], [3]]})"))},
@@ -376,7 +377,7 @@ ordered_json AnswerReading(std::string rule, const char* variable, bool general)
 void ExpectGeneralAnswers(const std::vector<std::string>& rules)
 {
     for (const std::string& rule : rules) {
-        for (const char* variable : {"NAME", "PARTS", "WIDTH", "SIDES", "NOTHING", "Z"})
+        for (const char* variable : {"NAME", "LONG", "PARTS", "WIDTH", "SIDES", "NOTHING", "Z"})
             EXPECT_EQ(AnswerReading(rule, variable, false), AnswerReading(rule, variable, true)) << rule << variable;
     }
 }
@@ -438,6 +439,8 @@ TEST(JsonLogic, ConditionsWithinConditionsAnswerAsTheirParts)
         R"({"===": [@, 3]})",
         R"({"==": ["home", @]})",
         R"({"in": [@, ["home", "x"]]})",
+        R"({"==": [@, "ceilingFinish-17"]})",
+        R"({"!=": ["ceilingXinish-17", @]})",
         R"({"==": [{"var": "PARTS"}, @]})",
         R"({"if": [@, false, true]})",
     };

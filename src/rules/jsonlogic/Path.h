@@ -86,6 +86,8 @@ private:
 /// the field in the next data object of the same question reads neither the path nor the field's name: see `Path`.
 class FieldGuess {
 public:
+    /// A guess that is never made, for a reader that reads no path.
+    FieldGuess() = default;
     explicit FieldGuess(const Path& path)
         : m_size(path.SoleName() ? static_cast<std::int32_t>(std::min<qsizetype>(
                                        path.SoleName()->size(), std::numeric_limits<std::int32_t>::max()))
@@ -97,7 +99,13 @@ public:
           m_offset(other.m_offset.load(std::memory_order_relaxed)), m_size(other.m_size)
     {
     }
-    FieldGuess& operator=(const FieldGuess&) = delete;
+    FieldGuess& operator=(const FieldGuess& other)
+    {
+        m_name.store(other.m_name.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        m_offset.store(other.m_offset.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        m_size = other.m_size;
+        return *this;
+    }
 
     /// What `path.Find` answers.
     Q_ALWAYS_INLINE const Value* Find(const Value& data, const Path& path) const
@@ -123,7 +131,7 @@ private:
     /// The field's offset in bytes from the record's first field.
     mutable std::atomic<std::uint32_t> m_offset{0};
     /// The length of the name of a path of one step; else -1, which no name has, for a path that is never guessed.
-    std::int32_t m_size;
+    std::int32_t m_size = -1;
 };
 
 } // namespace JsonLogic

@@ -155,8 +155,27 @@ struct alignas(64) Test {
 
     explicit Test(const Rule& condition) : condition(&condition) {}
 
-    /// Where the variable was found last, for all but `Whole`. What a test reads comes first, in one line of the cache.
-    std::optional<FieldGuess> guess;
+    // All that a test reads lies in its one line of the cache.
+    /// Where the variable was found last, for all but `Whole`.
+    FieldGuess guess;
+    union {
+        /// For `SameText`.
+        TextWords words{};
+        /// For `AmongTexts`.
+        const TextTable* texts;
+        /// For `SameNumber` and `InOrder`.
+        double number;
+    };
+    const Path* variable = nullptr;
+    /// The condition as the rule holds it, for a variable of another kind, for `Whole`, and for the characters of a
+    /// text longer than its words.
+    const Rule* condition;
+    /// Where the test goes on when the condition holds, and when it does not: the place of the next test, or an
+    /// outcome, marked by `Reached`.
+    std::uint16_t onTrue = 0;
+    std::uint16_t onFalse = 0;
+    /// The length of the text of `SameText`.
+    std::uint16_t size = 0;
     Kind kind = Kind::Whole;
     /// What `SameText`, `AmongTexts` and `SameNumber` answer when the text is the same, is found, or the number is.
     bool expected = true;
@@ -166,32 +185,21 @@ struct alignas(64) Test {
     /// How the conditions of the tests that this one is among were written, which an operator around them that makes
     /// tests of its own reads.
     std::uint8_t shape = 0;
-    /// The length of the text of `SameText`.
-    std::int32_t size = 0;
-    /// Where the test goes on when the condition holds, and when it does not: the place of the next test, or an
-    /// outcome, marked by `Reached`.
-    std::uint32_t onTrue = 0;
-    std::uint32_t onFalse = 0;
-    union {
-        TextWords words{};
-        const TextTable* texts;
-        double number;
-    };
-    const Path* variable = nullptr;
-    /// The condition as the rule holds it, for a variable of another kind and for `Whole`.
-    const Rule* condition;
-    QString text;
+    /// For `SameText`: the side of the condition that is the variable.
+    std::uint8_t variableAt = 0;
 };
+static_assert(sizeof(Test) == 64);
 
 /// Whether the text is the one that a test of `SameText` compares with.
 Q_ALWAYS_INLINE bool IsText(const Test& test, const QString& text)
 {
     return text.size() == test.size && test.words.Of(text) &&
-           (test.size <= TextWords::Whole || SameText(text, test.text));
+           (test.size <= TextWords::Whole ||
+            SameText(text, *test.condition->Children()[1U - test.variableAt].Constant()->IfText()));
 }
 
 /// Marks the place that a test goes on with as an outcome.
-constexpr std::uint32_t Reached = 0x8000'0000U;
+constexpr std::uint16_t Reached = 0x8000U;
 
 /// How the conditions that tests are made of were written: "and", "or", "!", "!!" or "if".
 enum class Shape : std::uint8_t { And, Or, Not, Truth, If };
@@ -227,7 +235,7 @@ public:
     Q_ALWAYS_INLINE const Value& Read(const Test& test)
     {
         if (test.variable != m_last) {
-            const Value* found = test.guess->Find(m_data, *test.variable);
+            const Value* found = test.guess.Find(m_data, *test.variable);
             m_value = found && !found->IsNull() ? found : &NullValue;
             m_last = test.variable;
         }
@@ -278,7 +286,7 @@ std::uint32_t Decide(const Test* tests, const Value& data, Evaluation& evaluatio
     for (;;) {
         const std::uint32_t next = Holds(*test, variables, data, evaluation) ? test->onTrue : test->onFalse;
         if (next & Reached)
-            return next & ~Reached;
+            return next & ~Reached & 0xFFFFU;
         test = tests + next;
     }
 }
@@ -351,7 +359,7 @@ Test TestOf(const Rule& condition)
     const auto read = [&test](Test::Kind kind, const Path& variable) {
         test.kind = kind;
         test.variable = &variable;
-        test.guess.emplace(variable);
+        test.guess = FieldGuess(variable);
     };
     if (const Path* variable = condition.VariablePath()) {
         read(Test::Kind::Truthy, *variable);
@@ -371,11 +379,12 @@ Test TestOf(const Rule& condition)
         const Value& constant = *sides[1 - compares.variableAt].Constant();
         const Path& variable = *sides[compares.variableAt].VariablePath();
         test.expected = compares.expected;
-        if (const QString* text = constant.IfText(); text && text->size() <= std::numeric_limits<std::int32_t>::max()) {
+        if (const QString* text = constant.IfText();
+            text && text->size() <= std::numeric_limits<std::uint16_t>::max()) {
             read(Test::Kind::SameText, variable);
-            test.size = static_cast<std::int32_t>(text->size());
+            test.size = static_cast<std::uint16_t>(text->size());
             test.words = TextWords(*text);
-            test.text = *text;
+            test.variableAt = static_cast<std::uint8_t>(compares.variableAt);
         } else if (const double* number = constant.IfDouble(); number && !compares.strict) {
             read(Test::Kind::SameNumber, variable);
             test.number = *number;
@@ -429,9 +438,8 @@ public:
         Test test = TestOf(condition);
         if (test.kind != Test::Kind::Whole)
             ++m_inPlace;
-        test.onTrue = onTrue;
-        test.onFalse = onFalse;
-        m_tests.push_back(std::move(test));
+        m_tests.push_back(test);
+        m_labels.emplace_back(onTrue, onFalse);
     }
 
     /// "and" or "or" of the parts, which stops at the first that does not hold, or that holds.
@@ -451,9 +459,11 @@ public:
     {
         if (m_inPlace == 0 || m_tests.size() >= Reached)
             return nullptr;
-        for (Test& test : m_tests) {
-            test.onTrue = m_places[test.onTrue];
-            test.onFalse = m_places[test.onFalse];
+        for (std::size_t index = 0; index < m_tests.size(); ++index) {
+            Test& test = m_tests[index];
+            // Each place is a test's, fewer than `Reached`, or an outcome, which `SpecializeIf` keeps below it.
+            test.onTrue = static_cast<std::uint16_t>(m_places[m_labels[index].first]);
+            test.onFalse = static_cast<std::uint16_t>(m_places[m_labels[index].second]);
             test.shape = static_cast<std::uint8_t>(shape);
         }
         // The arguments point straight at the first test, which spares a step on every evaluation.
@@ -463,6 +473,8 @@ public:
 
 private:
     std::vector<Test> m_tests;
+    /// The labels that each test goes on with.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_labels;
     std::vector<std::uint32_t> m_places;
     std::size_t m_inPlace = 0;
 };
