@@ -458,6 +458,18 @@ TEST(JsonLogic, ConditionsWithinConditionsAnswerAsTheirParts)
     ExpectGeneralAnswers(rules);
 }
 
+TEST(JsonLogic, AnIfOfMoreConditionsThanTestsHoldReachesItsLastBranches)
+{
+    // One more pair than a test's places can tell apart from the outcomes, and many more.
+    for (const std::size_t pairs : {std::size_t{32768}, std::size_t{50000}}) {
+        std::string rule = R"({"if": [)";
+        for (std::size_t pair = 0; pair + 1 < pairs; ++pair)
+            rule += R"({"==": [{"var": "PARTS"}, 7]}, "early", )";
+        rule += R"({"==": [{"var": "NAME"}, "home"]}, "last", "otherwise"]})";
+        EXPECT_EQ(Evaluate(rule.c_str()).ToJson(), "last") << pairs;
+    }
+}
+
 TEST(JsonLogic, JoinsComparedOrSoughtAnswerAsTheTextsThatTheyJoin)
 {
     const std::string longPart = '"' + std::string(300, 'x') + '"';

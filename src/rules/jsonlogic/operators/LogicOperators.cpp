@@ -630,8 +630,11 @@ Native SpecializeIf(Arguments& arguments)
             std::make_shared<const TextBranches>(TextBranches{FieldGuess(*variable), variable, TextTable(texts)});
         return IfByText;
     }
+    // Each branch is an outcome, which a test holds in fewer bits than its place.
+    const std::size_t pairs = arguments.size() / 2;
+    if (pairs >= Reached)
+        return equalities ? IfOfEqualities : nullptr;
     DecisionBuilder builder;
-    const std::size_t pairs = std::min<std::size_t>(arguments.size() / 2, Reached - 1);
     for (std::size_t pair = 0; pair < pairs; ++pair) {
         const auto outcome = static_cast<std::uint32_t>(pair);
         const std::uint32_t next = pair + 1 < pairs ? builder.Label() : builder.Outcome(outcome + 1);
