@@ -100,9 +100,9 @@ const Value* Path::FindStepByStep(const Value& data) const
         const Step& step = StepAt(index);
         const auto field = [&step](const Record& record) -> const Value* {
             const std::span<const Field> fields = record.fields;
-            const std::size_t guess = step.lastOffset.load(std::memory_order_relaxed) / sizeof(Field);
-            if (guess < fields.size() && step.Names(fields[guess].name))
-                return &fields[guess].value;
+            if (const Field* guessed = record.FieldAt(step.lastOffset.load(std::memory_order_relaxed));
+                guessed && step.Names(guessed->name))
+                return &guessed->value;
             if (!record.MayName(step.name))
                 return nullptr;
             for (std::size_t place = 0; place < fields.size(); ++place) {

@@ -30,14 +30,9 @@ public:
         // Most variables are one field of a data object, at the place where the last data object had it.
         if (m_count == 1) {
             if (const Record* record = data.IfRecord()) {
-                const std::size_t offset = m_first.lastOffset.load(std::memory_order_relaxed);
-                const char* fields = record->FieldBytes();
-                const std::size_t bytes = record->fields.size() * sizeof(Field);
-                if (offset < bytes) {
-                    const auto& field = *reinterpret_cast<const Field*>(fields + offset);
-                    if (m_first.Names(field.name))
-                        return &field.value;
-                }
+                const Field* field = record->FieldAt(m_first.lastOffset.load(std::memory_order_relaxed));
+                if (field && m_first.Names(field->name))
+                    return &field->value;
             }
         }
         return FindStepByStep(data);
@@ -111,14 +106,10 @@ public:
     Q_ALWAYS_INLINE const Value* Find(const Value& data, const Path& path) const
     {
         if (const Record* record = data.IfRecord()) {
-            const std::size_t offset = m_offset.load(std::memory_order_relaxed);
-            const char* fields = record->FieldBytes();
-            const std::size_t bytes = record->fields.size() * sizeof(Field);
-            if (offset < bytes) {
-                const auto& field = *reinterpret_cast<const Field*>(fields + offset);
-                if (field.name.size() == m_size && field.name.constData() == m_name.load(std::memory_order_relaxed))
-                    return &field.value;
-            }
+            const Field* field = record->FieldAt(m_offset.load(std::memory_order_relaxed));
+            if (field && field->name.size() == m_size &&
+                field->name.constData() == m_name.load(std::memory_order_relaxed))
+                return &field->value;
         }
         return FindAndLearn(data, path);
     }

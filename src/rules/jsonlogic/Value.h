@@ -366,8 +366,14 @@ struct Record {
     /// Whether a field may have a name of this length.
     bool MayName(QStringView name) const { return nameLengths >> (static_cast<std::size_t>(name.size()) % 64) & 1U; }
 
-    /// The first byte of the fields, found from the record itself.
-    const char* FieldBytes() const { return reinterpret_cast<const char*>(this) + FieldsOffset; }
+    /// The field that begins `offset` bytes after the first, found from the record itself; null past the last field.
+    /// The offset is one that a field was found at.
+    const Field* FieldAt(std::size_t offset) const
+    {
+        return offset < fields.size() * sizeof(Field)
+                   ? reinterpret_cast<const Field*>(reinterpret_cast<const char*>(this) + FieldsOffset + offset)
+                   : nullptr;
+    }
 
     std::span<const Field> fields;
     /// A bit for the length of each field name, counted round 64, so that a name of a length that no field has is told

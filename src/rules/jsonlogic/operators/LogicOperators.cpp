@@ -99,15 +99,44 @@ const Value& Truthiness(const Arguments& arguments, const Value& data, Value& sl
     return Boolean(Truthy(Evaluate(ArgumentAt(arguments, 0), data, slot, evaluation)) == Expected);
 }
 
+/// The comparisons of a variable with a constant: the kind of equality, the answer when equal, and the variable's side.
+struct VariableComparison {
+    Native native;
+    bool strict;
+    bool expected;
+    std::size_t variableAt;
+};
+
+constexpr std::array<VariableComparison, 8> VariableComparisons{{
+    {VariableEquality<EqualTo, true, 0>, false, true, 0},
+    {VariableEquality<EqualTo, true, 1>, false, true, 1},
+    {VariableEquality<EqualTo, false, 0>, false, false, 0},
+    {VariableEquality<EqualTo, false, 1>, false, false, 1},
+    {VariableEquality<StrictEqualTo, true, 0>, true, true, 0},
+    {VariableEquality<StrictEqualTo, true, 1>, true, true, 1},
+    {VariableEquality<StrictEqualTo, false, 0>, true, false, 0},
+    {VariableEquality<StrictEqualTo, false, 1>, true, false, 1},
+}};
+
+/// The comparison of a variable with a constant that `native` makes, else null.
+const VariableComparison* VariableComparisonOf(Native native)
+{
+    const auto found = std::ranges::find(VariableComparisons, native, &VariableComparison::native);
+    return found != VariableComparisons.end() ? &*found : nullptr;
+}
+
 /// The native of a comparison or a search that answers the opposite of `native` for the same arguments; null when
 /// `native` answers anything but a boolean of its own.
 Native Opposite(Native native)
 {
-    constexpr std::array<std::pair<Native, Native>, 6> Opposites{{
-        {VariableEquality<EqualTo, true, 0>, VariableEquality<EqualTo, false, 0>},
-        {VariableEquality<EqualTo, true, 1>, VariableEquality<EqualTo, false, 1>},
-        {VariableEquality<StrictEqualTo, true, 0>, VariableEquality<StrictEqualTo, false, 0>},
-        {VariableEquality<StrictEqualTo, true, 1>, VariableEquality<StrictEqualTo, false, 1>},
+    if (const VariableComparison* compares = VariableComparisonOf(native)) {
+        const auto opposite = std::ranges::find_if(VariableComparisons, [compares](const VariableComparison& other) {
+            return other.strict == compares->strict && other.variableAt == compares->variableAt &&
+                   other.expected != compares->expected;
+        });
+        return opposite->native;
+    }
+    constexpr std::array<std::pair<Native, Native>, 2> Opposites{{
         {JoinEquality<true, 0>, JoinEquality<false, 0>},
         {JoinEquality<true, 1>, JoinEquality<false, 1>},
     }};
@@ -320,25 +349,6 @@ std::optional<Shape> ShapeOf(const Rule& condition)
     return std::nullopt;
 }
 
-/// The comparisons of a variable with a constant: the kind of equality, the answer when equal, and the variable's side.
-struct VariableComparison {
-    Native native;
-    bool strict;
-    bool expected;
-    std::size_t variableAt;
-};
-
-constexpr std::array<VariableComparison, 8> VariableComparisons{{
-    {VariableEquality<EqualTo, true, 0>, false, true, 0},
-    {VariableEquality<EqualTo, true, 1>, false, true, 1},
-    {VariableEquality<EqualTo, false, 0>, false, false, 0},
-    {VariableEquality<EqualTo, false, 1>, false, false, 1},
-    {VariableEquality<StrictEqualTo, true, 0>, true, true, 0},
-    {VariableEquality<StrictEqualTo, true, 1>, true, true, 1},
-    {VariableEquality<StrictEqualTo, false, 0>, true, false, 0},
-    {VariableEquality<StrictEqualTo, false, 1>, true, false, 1},
-}};
-
 /// Whether a condition answers a boolean of its own, so that "and" and "or" of such conditions answer one too.
 bool AnswersBoolean(const Rule& condition)
 {
@@ -373,19 +383,17 @@ Test TestOf(const Rule& condition)
         test.expected = *expected;
         return test;
     }
-    for (const VariableComparison& compares : VariableComparisons) {
-        if (native != compares.native)
-            continue;
-        const Value& constant = *sides[1 - compares.variableAt].Constant();
-        const Path& variable = *sides[compares.variableAt].VariablePath();
-        test.expected = compares.expected;
+    if (const VariableComparison* compares = VariableComparisonOf(native)) {
+        const Value& constant = *sides[1 - compares->variableAt].Constant();
+        const Path& variable = *sides[compares->variableAt].VariablePath();
+        test.expected = compares->expected;
         if (const QString* text = constant.IfText();
             text && text->size() <= std::numeric_limits<std::uint16_t>::max()) {
             read(Test::Kind::SameText, variable);
             test.size = static_cast<std::uint16_t>(text->size());
             test.words = TextWords(*text);
-            test.variableAt = static_cast<std::uint8_t>(compares.variableAt);
-        } else if (const double* number = constant.IfDouble(); number && !compares.strict) {
+            test.variableAt = static_cast<std::uint8_t>(compares->variableAt);
+        } else if (const double* number = constant.IfDouble(); number && !compares->strict) {
             read(Test::Kind::SameNumber, variable);
             test.number = *number;
         }
@@ -541,8 +549,8 @@ const Value& If(const Arguments& arguments, const Value& data, Value& slot, Eval
 /// Whether the condition is a variable loosely equal to a constant.
 bool IsVariableEquality(const Rule& condition)
 {
-    return condition.GetNative() == VariableEquality<EqualTo, true, 0> ||
-           condition.GetNative() == VariableEquality<EqualTo, true, 1>;
+    const VariableComparison* compares = VariableComparisonOf(condition.GetNative());
+    return compares && !compares->strict && compares->expected;
 }
 
 /// "if" whose every condition is a variable loosely equal to a constant, as the rules that branch on what they are
