@@ -277,31 +277,29 @@ private:
     const Value* m_value = nullptr;
 };
 
+/// Whether the test's condition holds. The kinds are told apart in the order of how often rules test them, which a
+/// processor foresees better than a jump through a table.
 Q_ALWAYS_INLINE bool Holds(const Test& test, Variables& variables, const Value& data, Evaluation& evaluation)
 {
-    switch (test.kind) {
-    case Test::Kind::SameText:
+    const Test::Kind kind = test.kind;
+    if (kind == Test::Kind::SameText) [[likely]] {
         if (const QString* text = variables.Read(test).IfText())
             return IsText(test, *text) == test.expected;
-        break;
-    case Test::Kind::AmongTexts:
+    } else if (kind == Test::Kind::AmongTexts) {
         if (const QString* text = variables.Read(test).IfText()) {
             evaluation.Spend(1);
             return (test.texts->Find(*text) >= 0) == test.expected;
         }
-        break;
-    case Test::Kind::SameNumber:
+    } else if (kind == Test::Kind::SameNumber) {
         if (const std::optional<double> number = NumberInPlace(variables.Read(test), false))
             return (*number == test.number) == test.expected;
-        break;
-    case Test::Kind::InOrder:
+    } else if (kind == Test::Kind::InOrder) {
         if (const std::optional<double> number = NumberInPlace(variables.Read(test), true)) {
             return test.variableFirst ? InOrder(test.order, *number, test.number)
                                       : InOrder(test.order, test.number, *number);
         }
-        break;
-    case Test::Kind::Truthy: return Truthy(variables.Read(test));
-    case Test::Kind::Whole: break;
+    } else if (kind == Test::Kind::Truthy) {
+        return Truthy(variables.Read(test));
     }
     Value slot;
     return Truthy(Evaluate(*test.condition, data, slot, evaluation));
