@@ -1,10 +1,13 @@
-// usage: node bench/peers/peers.mjs CASES
+// usage: node bench/peers/peers.mjs CASES [RULES_BENCH]
 // Times two other evaluators of the rule language on the cases that rules_bench wrote to CASES, in the loop that it
-// times itself in, and prints one "name value" line for each figure, the last our rate over the fastest peer's.
+// times itself in, and prints one "name value" line for each figure, the last our rate over the fastest peer's. When a
+// peer cannot answer some of the cases, RULES_BENCH, the program that wrote them, times ours again on the others, so
+// that both rates are over the same cases.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname } from 'node:path';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -60,9 +63,29 @@ function time(count, apply) {
     });
 }
 
-const casesPath = process.argv[2];
+/// Our rate on the named cases only, as the rules benchmark measures it when it is given their names.
+function ourRateOn(bench, names) {
+    const folder = mkdtempSync(join(tmpdir(), 'rule-cases-'));
+    try {
+        const chosen = join(folder, 'chosen.txt');
+        writeFileSync(chosen, names.join('\n'));
+        const printed = execFileSync(bench, ['--benchmark_filter=^RealRules/'], {
+            env: { ...process.env, HELVARD_RULE_CASES_ONLY: chosen },
+            stdio: ['ignore', 'pipe', process.stderr],
+            encoding: 'utf8',
+        });
+        const figure = /^rule_evals_per_s (\S+)$/m.exec(printed);
+        if (!figure)
+            throw new Error(`${bench} printed no rule_evals_per_s`);
+        return Number(figure[1]);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}
+
+const [casesPath, benchPath] = process.argv.slice(2);
 if (!casesPath) {
-    console.error('usage: node peers.mjs CASES');
+    console.error('usage: node peers.mjs CASES [RULES_BENCH]');
     process.exit(2);
 }
 const written = JSON.parse(readFileSync(casesPath, 'utf8'));
@@ -89,10 +112,22 @@ const answered = written.cases.filter((entry) => peers.every(([name, compile]) =
     }
 }));
 const data = answered.map((entry) => entry.data);
+const rates = new Map();
 for (const [name, compile] of peers) {
     const compiled = answered.map((entry) => compile(entry.rule));
     const rate = time(compiled.length, (index) => compiled[index](data[index]));
+    rates.set(name, rate);
     console.log(`${name} ${rate.toFixed(2)}`);
-    if (name === 'peer_engine_built_evals_per_s')
-        console.log(`rules_vs_compiled_peer ${(written.rule_evals_per_s / rate).toFixed(2)}`);
 }
+
+// Our rate over every case, or, when some were left out, over the same cases as the peers'.
+let ours = written.rule_evals_per_s;
+if (answered.length < written.cases.length) {
+    if (!benchPath) {
+        console.error('rules_vs_compiled_peer: no RULES_BENCH to time ours on the cases that the peers answer');
+        process.exit(1);
+    }
+    ours = ourRateOn(benchPath, answered.map((entry) => entry.name));
+    console.log(`rule_evals_per_s_on_peer_cases ${ours.toFixed(2)}`);
+}
+console.log(`rules_vs_compiled_peer ${(ours / rates.get('peer_engine_built_evals_per_s')).toFixed(2)}`);

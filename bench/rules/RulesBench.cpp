@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 
 namespace Helvard {
 namespace {
@@ -71,13 +72,31 @@ void TinyRules(benchmark::State& state)
 }
 BENCHMARK(TinyRules);
 
+/// The names of the cases to time when only some are, one a line in the file that `HELVARD_RULE_CASES_ONLY` names;
+/// else nothing. The peers' script names the cases that every peer answers, so as to compare the same cases.
+std::optional<QStringList> ChosenCaseNames()
+{
+    const QString file = qEnvironmentVariable("HELVARD_RULE_CASES_ONLY");
+    if (file.isEmpty())
+        return std::nullopt;
+    return QString::fromUtf8(Files::Read(file).value_or(QByteArray())).split(u'\n', Qt::SkipEmptyParts);
+}
+
 /// Every rule of the sample's rules files and of the tests' rules file, each applied to the data object that its
-/// question builds. The cases are written out for the peers' script, with this figure, so that it times the same set.
+/// question builds. The cases are written out for the peers' script, with this figure, so that it times the same set,
+/// unless only some of them were chosen.
 void RealRules(benchmark::State& state)
 {
     const Testing::TestPlatform platform;
     DataStore store;
-    const std::vector<Benchmarks::RuleCase> cases = Benchmarks::RealRuleCases(Benchmarks::RealRuleCatalogues(), store);
+    std::vector<Benchmarks::RuleCase> cases = Benchmarks::RealRuleCases(Benchmarks::RealRuleCatalogues(), store);
+    const std::optional<QStringList> chosen = ChosenCaseNames();
+    if (chosen)
+        std::erase_if(cases, [&](const Benchmarks::RuleCase& ruleCase) { return !chosen->contains(ruleCase.name); });
+    if (cases.empty()) {
+        state.SkipWithError("No rule case was chosen");
+        return;
+    }
     std::vector<JsonLogic::Rule> rules;
     for (const Benchmarks::RuleCase& ruleCase : cases)
         rules.push_back(RulesEvaluator().Compile(ruleCase.rule));
@@ -92,6 +111,8 @@ void RealRules(benchmark::State& state)
         });
     }
     state.counters["rule_evals_per_s"] = rate;
+    if (chosen)
+        return;
 
     ordered_json figures = Benchmarks::CasesToJson(cases);
     figures["rule_evals_per_s"] = rate;
