@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
@@ -115,6 +117,116 @@ Value NativeOperation::operator()(const IProcessJsonLogic& evaluator, const Argu
     return Take(native(arguments, data, slot, evaluation), slot);
 }
 
+Arguments& Arguments::operator=(Arguments&& other) noexcept
+{
+    if (this != &other) {
+        // `other` may be the arguments of one of these rules, which are ended only once they are taken over.
+        Arguments taken(std::move(other));
+        Release();
+        TakeFrom(taken);
+    }
+    return *this;
+}
+
+void Arguments::TakeFrom(Arguments& other) noexcept
+{
+    m_items = std::exchange(other.m_items, nullptr);
+    m_size = std::exchange(other.m_size, 0);
+    m_capacity = std::exchange(other.m_capacity, 0);
+    compiled = std::move(other.compiled);
+}
+
+void Arguments::reserve(std::size_t count)
+{
+    Q_ASSERT(m_size == 0);
+    if (count <= m_capacity)
+        return;
+    if (count > std::numeric_limits<std::uint32_t>::max())
+        throw EvaluationError(u"An operator has too many arguments"_s);
+    Release();
+    m_items = static_cast<Rule*>(::operator new (count * sizeof(Rule), std::align_val_t{alignof(Rule)}));
+    m_capacity = static_cast<std::uint32_t>(count);
+}
+
+void Arguments::push_back(Rule&& rule)
+{
+    if (m_size == m_capacity) {
+        // Only a rule that is not an array has one argument that is not reserved for.
+        Arguments grown;
+        grown.reserve(std::max<std::size_t>(1, 2 * std::size_t{m_capacity}));
+        for (Rule& item : *this)
+            grown.push_back(std::move(item));
+        grown.compiled = std::move(compiled);
+        *this = std::move(grown);
+    }
+    new (m_items + m_size) Rule(std::move(rule));
+    ++m_size;
+}
+
+void Arguments::clear()
+{
+    Release();
+    compiled.reset();
+}
+
+void Arguments::Release() noexcept
+{
+    for (Rule& item : *this)
+        item.~Rule();
+    if (m_items)
+        ::operator delete (m_items, std::align_val_t{alignof(Rule)});
+    m_items = nullptr;
+    m_size = 0;
+    m_capacity = 0;
+}
+
+Rule::Rule(Rule&& other) noexcept : m_form(other.m_form), m_isArray(other.m_isArray), m_rare(std::move(other.m_rare))
+{
+    if (m_form == Form::Constant)
+        new (&m_constant) Value(std::move(other.m_constant));
+    else
+        new (&m_operator) Operator(std::move(other.m_operator));
+}
+
+Rule& Rule::operator=(Rule&& other) noexcept
+{
+    if (this != &other) {
+        EndForm();
+        m_form = other.m_form;
+        m_isArray = other.m_isArray;
+        m_rare = std::move(other.m_rare);
+        if (m_form == Form::Constant)
+            new (&m_constant) Value(std::move(other.m_constant));
+        else
+            new (&m_operator) Operator(std::move(other.m_operator));
+    }
+    return *this;
+}
+
+void Rule::EndForm() noexcept
+{
+    if (m_form == Form::Constant)
+        m_constant.~Value();
+    else
+        m_operator.~Operator();
+}
+
+void Rule::BecomeOperator()
+{
+    if (m_form != Form::Constant)
+        return;
+    EndForm();
+    new (&m_operator) Operator();
+    m_form = Form::Call;
+}
+
+void Rule::BecomeConstant(Value constant)
+{
+    EndForm();
+    new (&m_constant) Value(std::move(constant));
+    m_form = Form::Constant;
+}
+
 const Operation& Rule::GetOperation() const
 {
     static const Operation none;
@@ -124,7 +236,7 @@ const Operation& Rule::GetOperation() const
 Rule::Rare& Rule::RareParts()
 {
     if (!m_rare)
-        m_rare = std::make_shared<Rare>();
+        m_rare = std::make_unique<Rare>();
     return *m_rare;
 }
 
@@ -139,31 +251,41 @@ Rule::Rule(const ordered_json& json, Compilation& compilation, int nesting)
     if (nesting > MaxNesting)
         throw EvaluationError(u"The rule is nested too deeply"_s);
 
-    if (json.is_array())
-        CompileArray(json, compilation, nesting);
-    else if (json.is_object())
-        CompileCall(json, compilation, nesting);
-    else
-        m_constant = Value::FromJson(json);
+    // A rule that fails to be made is not ended as a whole, so what its form holds is ended here.
+    try {
+        if (json.is_array())
+            CompileArray(json, compilation, nesting);
+        else if (json.is_object())
+            CompileCall(json, compilation, nesting);
+        else
+            m_constant = Value::FromJson(json);
+    } catch (...) {
+        EndForm();
+        throw;
+    }
 }
 
 void Rule::CompileArray(const ordered_json& array, Compilation& compilation, int nesting)
 {
     m_isArray = true;
+    BecomeOperator();
     CompileChildren(array, compilation, nesting);
-    if (!std::ranges::all_of(m_children, &Rule::Constant)) {
+    const Arguments& children = m_operator.arguments;
+    if (!std::ranges::all_of(children, &Rule::Constant)) {
         Bind(NativeOperation{.native = BuildArray, .specialize = PlanArray}, compilation);
         return;
     }
     std::vector<Value> items;
-    items.reserve(m_children.size());
-    for (const Rule& child : m_children)
+    items.reserve(children.size());
+    for (const Rule& child : children)
         items.push_back(child.m_constant);
-    m_constant = Value::IndexedArrayOf(std::move(items));
+    RareParts().items = std::move(m_operator.arguments);
+    BecomeConstant(Value::IndexedArrayOf(std::move(items)));
 }
 
 void Rule::CompileCall(const ordered_json& object, Compilation& compilation, int nesting)
 {
+    BecomeOperator();
     if (object.empty()) {
         Bind(FailWhenReached(EvaluationError(u"A rule object needs an operator"_s)), compilation);
         return;
@@ -181,13 +303,15 @@ void Rule::CompileCall(const ordered_json& object, Compilation& compilation, int
 
 void Rule::CompileChildren(const ordered_json& json, Compilation& compilation, int nesting)
 {
+    Arguments& children = m_operator.arguments;
     if (!json.is_array()) {
-        m_children.push_back(Rule(json, compilation, nesting + 1));
+        children.reserve(1);
+        children.push_back(Rule(json, compilation, nesting + 1));
         return;
     }
-    m_children.reserve(json.size());
+    children.reserve(json.size());
     for (const ordered_json& item : json)
-        m_children.push_back(Rule(item, compilation, nesting + 1));
+        children.push_back(Rule(item, compilation, nesting + 1));
 }
 
 void Rule::Bind(Operation operation, Compilation& compilation)
@@ -199,21 +323,22 @@ void Rule::Bind(Operation operation, Compilation& compilation)
     if (!native)
         return;
     m_form = Form::Native;
-    m_native = native->native;
+    Arguments& children = m_operator.arguments;
+    m_operator.native = native->native;
     if (native->readsPaths) {
-        for (Rule& child : m_children) {
+        for (Rule& child : children) {
             if (const Value* constant = child.Constant()) {
                 if (std::shared_ptr<const Path> path = compilation.PathOf(*constant))
                     child.RareParts().path = std::move(path);
             }
         }
     }
-    if (native->isVariable && m_children.size() == 1 && m_children.front().GetPath()) {
+    if (native->isVariable && children.size() == 1 && children.front().GetPath()) {
         m_form = Form::Variable;
-        m_variable = m_children.front().GetPath();
+        m_operator.variable = children.front().GetPath();
     }
-    if (const Native special = native->specialize ? native->specialize(m_children) : nullptr)
-        m_native = special;
+    if (const Native special = native->specialize ? native->specialize(children) : nullptr)
+        m_operator.native = special;
     if (!native->readsPaths)
         Fold(compilation);
 }
@@ -223,24 +348,23 @@ void Rule::Fold(Compilation& compilation)
     // An operator of the table's own set reads the data only through "var" and "missing", so one whose arguments are
     // all constants gives the same value every time: it is worked out now, and handed out as it is from then on. One
     // that fails is left to fail when an evaluation reaches it.
-    if (!std::ranges::all_of(m_children, &Rule::Constant))
+    const Arguments& children = m_operator.arguments;
+    if (!std::ranges::all_of(children, &Rule::Constant))
         return;
     const JsonLogicEvaluator evaluator(compilation.operators);
     Evaluation evaluation{evaluator};
     Value slot;
+    Value folded;
     try {
-        m_constant = Take(m_native(m_children, NullValue, slot, evaluation), slot);
+        folded = Take(m_operator.native(children, NullValue, slot, evaluation), slot);
     } catch (const EvaluationError&) {
         return;
     }
     // A list that is worked out now is searched as often as one that is written out.
-    if (const List* list = m_constant.IfList(); list && !list->texts)
-        m_constant = Value::IndexedArrayOf({list->items.begin(), list->items.end()});
-    m_form = Form::Constant;
-    m_native = nullptr;
+    if (const List* list = folded.IfList(); list && !list->texts)
+        folded = Value::IndexedArrayOf({list->items.begin(), list->items.end()});
     m_rare.reset();
-    m_children.clear();
-    m_children.compiled.reset();
+    BecomeConstant(std::move(folded));
 }
 
 } // namespace JsonLogic

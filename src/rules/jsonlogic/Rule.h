@@ -17,12 +17,47 @@ class Rule;
 struct Evaluation;
 
 /// The unevaluated arguments of an operator, with what the operator worked out about them once, when the rule was
-/// compiled.
-struct Arguments : std::vector<Rule> {
-    using std::vector<Rule>::vector;
+/// compiled. They own their rules, which stay where they are made however the arguments are moved, since what an
+/// operator works out may point to them.
+class Arguments {
+public:
+    Arguments() = default;
+    Arguments(Arguments&& other) noexcept { TakeFrom(other); }
+    Arguments& operator=(Arguments&& other) noexcept;
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+    ~Arguments() { Release(); }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Rule* data() { return m_items; }
+    const Rule* data() const { return m_items; }
+    Rule* begin() { return m_items; }
+    Rule* end();
+    const Rule* begin() const { return m_items; }
+    const Rule* end() const;
+    Rule& operator[](std::size_t index);
+    const Rule& operator[](std::size_t index) const;
+    Rule& front() { return *m_items; }
+    const Rule& front() const { return *m_items; }
+    Rule& back();
+    const Rule& back() const;
+
+    /// Makes room for `count` rules, which must come before the first is added.
+    void reserve(std::size_t count);
+    void push_back(Rule&& rule);
+    void clear();
 
     /// Set by the operator's `specialize`, and read only by the native that it chose.
     std::shared_ptr<const void> compiled;
+
+private:
+    void TakeFrom(Arguments& other) noexcept;
+    void Release() noexcept;
+
+    Rule* m_items = nullptr;
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = 0;
 };
 
 /// An operator. It decides which of its arguments it evaluates, in which order and against which data.
@@ -49,7 +84,8 @@ struct NativeOperation {
 };
 
 /// A rule as an evaluation tree: its operators looked up, its constant parts turned into values and the paths of its
-/// variables split, once.
+/// variables split, once. All that an evaluation reads of a rule lies in its one line of the cache: what it is, and
+/// either its constant or its operator and arguments.
 class alignas(64) Rule {
 public:
     /// Binds the operators that the table holds now; the table must outlive the rule. An unknown operator or an empty
@@ -57,11 +93,11 @@ public:
     Rule(const nlohmann::ordered_json& json, const IManageOperators& operators);
     /// A rule is moved, never copied: what its operators worked out may point to its parts, which a move leaves where
     /// they are.
-    Rule(Rule&&) noexcept = default;
-    Rule& operator=(Rule&&) noexcept = default;
+    Rule(Rule&& other) noexcept;
+    Rule& operator=(Rule&& other) noexcept;
     Rule(const Rule&) = delete;
     Rule& operator=(const Rule&) = delete;
-    ~Rule() = default;
+    ~Rule() { EndForm(); }
 
     /// The value of a rule without operators; else null.
     const Value* Constant() const { return m_form == Form::Constant ? &m_constant : nullptr; }
@@ -70,14 +106,19 @@ public:
     const Operation& GetOperation() const;
 
     /// The operator's native form, when it is one of the table's own; else null.
-    Native GetNative() const { return m_native; }
+    Native GetNative() const { return m_form == Form::Constant ? nullptr : m_operator.native; }
 
-    /// The items of an array, or the arguments of an operator.
-    const Arguments& Children() const { return m_children; }
+    /// The items of an array, or the arguments of an operator; none for another constant.
+    const Arguments& Children() const
+    {
+        if (m_form != Form::Constant)
+            return m_operator.arguments;
+        return m_rare ? m_rare->items : NoArguments;
+    }
 
     /// Hands the arguments over to the operator around this one, for a `specialize` that does in one step what the two
     /// do in two. The rule is left without them, for the operator to drop.
-    Arguments TakeChildren() { return std::move(m_children); }
+    Arguments TakeChildren() { return m_form == Form::Constant ? Arguments() : std::move(m_operator.arguments); }
 
     /// Whether the rule is written as an array, rather than yielding one.
     bool IsArray() const { return m_isArray; }
@@ -86,7 +127,7 @@ public:
     const Path* GetPath() const { return m_rare ? m_rare->path.get() : nullptr; }
 
     /// The path of a "var" with one constant name and no default; else null.
-    const Path* VariablePath() const { return m_form == Form::Variable ? m_variable : nullptr; }
+    const Path* VariablePath() const { return m_form == Form::Variable ? m_operator.variable : nullptr; }
 
 private:
     enum class Form : std::uint8_t { Constant, Variable, Native, Call };
@@ -99,11 +140,29 @@ private:
     struct Rare {
         Operation operation;
         std::shared_ptr<const Path> path;
+        /// The items of an array of constants, as an operator may read them.
+        Arguments items;
     };
+
+    /// What a rule of any form but `Constant` holds.
+    struct Operator {
+        Native native = nullptr;
+        /// The path of `VariablePath`, held by the name's rule.
+        const Path* variable = nullptr;
+        Arguments arguments;
+    };
+
+    static inline const Arguments NoArguments{};
 
     Rare& RareParts();
 
     Rule(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
+
+    /// Ends what the form holds.
+    void EndForm() noexcept;
+    /// Makes the rule an operator without arguments, of the form `Call` until it is bound.
+    void BecomeOperator();
+    void BecomeConstant(Value constant);
 
     void CompileArray(const nlohmann::ordered_json& array, Compilation& compilation, int nesting);
     void CompileCall(const nlohmann::ordered_json& object, Compilation& compilation, int nesting);
@@ -111,16 +170,46 @@ private:
     void Bind(Operation operation, Compilation& compilation);
     void Fold(Compilation& compilation);
 
-    // What an evaluation reads of every operator and variable comes first, in the first line of the cache that the
-    // rule begins, so that most steps of an evaluation read one line of each rule that they reach.
     Form m_form = Form::Constant;
     bool m_isArray = false;
-    Native m_native = nullptr;
-    /// The path of `VariablePath`, held by the name's rule.
-    const Path* m_variable = nullptr;
-    Arguments m_children;
-    Value m_constant;
-    std::shared_ptr<Rare> m_rare;
+    /// The one that `m_form` says.
+    union {
+        Value m_constant{};
+        Operator m_operator;
+    };
+    std::unique_ptr<Rare> m_rare;
 };
+
+static_assert(sizeof(Rule) == 64);
+
+inline Rule* Arguments::end()
+{
+    return m_items + m_size;
+}
+
+inline const Rule* Arguments::end() const
+{
+    return m_items + m_size;
+}
+
+inline Rule& Arguments::operator[](std::size_t index)
+{
+    return m_items[index];
+}
+
+inline const Rule& Arguments::operator[](std::size_t index) const
+{
+    return m_items[index];
+}
+
+inline Rule& Arguments::back()
+{
+    return m_items[m_size - 1];
+}
+
+inline const Rule& Arguments::back() const
+{
+    return m_items[m_size - 1];
+}
 
 } // namespace JsonLogic
