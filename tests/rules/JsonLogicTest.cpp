@@ -320,6 +320,52 @@ TEST(JsonLogic, Lists)
     EXPECT_EQ(Evaluate(rule.dump().c_str()).ToJson(), answer);
 }
 
+/// The answer to the rule, or "error", with each "@" of the rule reading the variable, and each "L(...)" the constant
+/// within or, when `plain`, a variable that the data lacks whose default is that constant, which is no choice.
+ordered_json AnswerChoosing(std::string rule, const char* variable, bool plain)
+{
+    for (std::size_t at = rule.find('@'); at != std::string::npos; at = rule.find('@', at))
+        rule.replace(at, 1, std::string(R"({"var": ")") + variable + R"("})");
+    for (std::size_t at = rule.find("L("); at != std::string::npos; at = rule.find("L(", at)) {
+        const std::size_t end = rule.find(')', at);
+        const std::string constant = rule.substr(at + 2, end - at - 2);
+        const std::string written = plain ? R"({"var": ["ABSENT", )" + constant + "]}" : constant;
+        rule.replace(at, end - at + 1, written);
+        at += written.size();
+    }
+    try {
+        return Evaluate(rule.c_str()).ToJson();
+    } catch (const EvaluationError&) {
+        return "error";
+    }
+}
+
+TEST(JsonLogic, ListsOfChoicesAmongConstantsAnswerAsListsMadeAnew)
+{
+    std::string manyWays = R"({"merge": [)";
+    for (int index = 0; index < 7; ++index)
+        manyWays += std::string(index ? ", " : "") + R"({"if": [@, L([1]), L([2])]})";
+    manyWays += "]}";
+    const std::vector<std::string> rules{
+        // A constant and one of several constants, with and without a last branch.
+        R"({"merge": [L(["BX", "DX"]), {"if": [{"==": [@, "home"]}, L(["A1"]), {"in": [@, ["x", 3]]}, L(["B1", "B2"]),
+                                               L(["C1"])]}]})",
+        R"({"merge": [L(["BX"]), {"if": [{"==": [@, "home"]}, L(["A1", "A2"])]}]})",
+        // Choices within choices, and merges of them within an array.
+        R"([{"if": [@, L(["S"]), L([])]}, {"merge": [{"if": [{">": [@, 2]}, {"if": [{"===": [@, 3]}, L(["T"]), L("U")]},
+                                                              L([])]}, {"?:": [{"!": @}, L([[1]]), L(7)]}]}, L(2)])",
+        // Conditions that fail for some variables.
+        R"([{"if": [{"<": [@, {"var": ["Q", "x"]}]}, L(1), L(2)]}, {"if": [{"in": ["o", @]}, L("o"), L(null)]}])",
+        // More ways to choose than are worked out.
+        manyWays,
+    };
+    for (const std::string& rule : rules) {
+        for (const char* variable : {"NAME", "PARTS", "WIDTH", "SIDES", "NOTHING", "Z"}) {
+            EXPECT_EQ(AnswerChoosing(rule, variable, false), AnswerChoosing(rule, variable, true)) << rule << variable;
+        }
+    }
+}
+
 TEST(JsonLogic, ChainsOfTextsAndConstantPartsAnswerAsWritten)
 {
     const char* chain = R"({"if": [{"==": [{"var": "%1"}, "a"]}, 1, {"==": ["3", {"var": "%1"}]}, 2,

@@ -76,6 +76,44 @@ Native PlanArray(Arguments& items)
     return BuildArray;
 }
 
+/// The values of an eager operator whose arguments each answer one of a few constants, for each way to choose them.
+struct Choices {
+    /// The constants that each argument can answer, one after the other.
+    std::vector<const Value*> constants;
+    /// Where each argument's constants end in `constants`.
+    std::vector<std::uint32_t> ends;
+    /// The value for the choice of each argument, the first argument's the most significant.
+    std::vector<Value> values;
+};
+
+/// The most ways to choose for which an operator's values are worked out.
+constexpr std::size_t MostChoices = 64;
+
+/// The value of an eager operator that its arguments' choices lead to.
+const Value& FromChoices(const Arguments& arguments, const Value& data, Value& slot, Evaluation& evaluation)
+{
+    const auto& choices = *static_cast<const Choices*>(arguments.compiled.get());
+    std::size_t at = 0;
+    std::uint32_t begin = 0;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::uint32_t end = choices.ends[index];
+        const Value* answer = &Evaluate(arguments.data()[index], data, slot, evaluation);
+        std::uint32_t chosen = begin;
+        while (chosen < end && choices.constants[chosen] != answer)
+            ++chosen;
+        // Each argument answers one of its constants, as "if" answers one of its branches.
+        if (chosen == end) [[unlikely]]
+            throw EvaluationError(u"An operator's argument answered none of its choices"_s);
+        at = at * (end - begin) + (chosen - begin);
+        begin = end;
+    }
+    const Value& value = choices.values[at];
+    // As many steps as making the list would take.
+    const List* list = value.IfList();
+    evaluation.Spend(list ? list->items.size() : 1);
+    return value;
+}
+
 } // namespace
 
 /// What the compilation of one rule shares between its parts: a path that the rule names twice is one path, so that
@@ -272,7 +310,7 @@ void Rule::CompileArray(const ordered_json& array, Compilation& compilation, int
     CompileChildren(array, compilation, nesting);
     const Arguments& children = m_operator.arguments;
     if (!std::ranges::all_of(children, &Rule::Constant)) {
-        Bind(NativeOperation{.native = BuildArray, .specialize = PlanArray}, compilation);
+        Bind(NativeOperation{.native = BuildArray, .specialize = PlanArray, .eager = true}, compilation);
         return;
     }
     std::vector<Value> items;
@@ -339,8 +377,82 @@ void Rule::Bind(Operation operation, Compilation& compilation)
     }
     if (const Native special = native->specialize ? native->specialize(children) : nullptr)
         m_operator.native = special;
-    if (!native->readsPaths)
-        Fold(compilation);
+    if (native->readsPaths)
+        return;
+    // Folding ends the operation, which `native` is part of.
+    const bool eager = native->eager;
+    Fold(compilation);
+    if (eager && m_form == Form::Native)
+        ChooseAmongValues(m_rare->operation, compilation);
+}
+
+bool Rule::AddChoices(std::vector<const Value*>& constants) const
+{
+    if (m_form == Form::Constant) {
+        constants.push_back(&m_constant);
+        return true;
+    }
+    // An operator whose values were worked out answers one of them.
+    if (m_operator.native == FromChoices) {
+        for (const Value& value : static_cast<const Choices*>(m_operator.arguments.compiled.get())->values)
+            constants.push_back(&value);
+        return true;
+    }
+    const auto* native = m_rare ? m_rare->operation.target<NativeOperation>() : nullptr;
+    const Arguments& branches = m_operator.arguments;
+    if (!native || !native->choosesBranch || branches.size() < 2)
+        return false;
+    for (std::size_t index = 1; index < branches.size(); index += 2) {
+        if (!branches[index].AddChoices(constants))
+            return false;
+    }
+    if (branches.size() % 2 == 0) {
+        constants.push_back(&NullValue);
+        return true;
+    }
+    return branches.back().AddChoices(constants);
+}
+
+void Rule::ChooseAmongValues(const Operation& operation, Compilation& compilation)
+{
+    const Arguments& arguments = m_operator.arguments;
+    auto choices = std::make_shared<Choices>();
+    std::size_t ways = 1;
+    for (const Rule& argument : arguments) {
+        if (!argument.AddChoices(choices->constants))
+            return;
+        const std::size_t count = choices->constants.size() - (choices->ends.empty() ? 0 : choices->ends.back());
+        ways *= count;
+        if (ways > MostChoices)
+            return;
+        choices->ends.push_back(static_cast<std::uint32_t>(choices->constants.size()));
+    }
+    // Each way to choose, with the first argument's choice the most significant, as `FromChoices` counts them.
+    choices->values.reserve(ways);
+    for (std::size_t way = 0; way < ways; ++way) {
+        std::vector<const Value*> chosen(arguments.size());
+        std::size_t rest = way;
+        for (std::size_t index = arguments.size(); index-- > 0;) {
+            const std::uint32_t begin = index == 0 ? 0 : choices->ends[index - 1];
+            const std::uint32_t count = choices->ends[index] - begin;
+            chosen[index] = choices->constants[begin + rest % count];
+            rest /= count;
+        }
+        Rule made{Value()};
+        made.BecomeOperator();
+        made.m_isArray = m_isArray;
+        made.m_operator.arguments.reserve(chosen.size());
+        for (const Value* constant : chosen)
+            made.m_operator.arguments.push_back(Rule(*constant));
+        made.Bind(operation, compilation);
+        // A value that cannot be made, such as one nested too deeply, is left to fail when an evaluation reaches it.
+        const Value* value = made.Constant();
+        if (!value)
+            return;
+        choices->values.push_back(*value);
+    }
+    m_operator.arguments.compiled = std::move(choices);
+    m_operator.native = FromChoices;
 }
 
 void Rule::Fold(Compilation& compilation)

@@ -79,6 +79,13 @@ struct NativeOperation {
     /// A native that does the same for these compiled arguments in fewer steps, or null; asked once, by the rule. It
     /// may leave what it worked out in `arguments.compiled`.
     Native (*specialize)(Arguments& arguments) = nullptr;
+    /// Whether the operator answers one of its branches as "if" does: the second argument of a pair whose first holds,
+    /// else the last of an odd number, else null.
+    bool choosesBranch = false;
+    /// Whether the operator evaluates each argument once, in order, against its own data, and its value depends on
+    /// theirs alone. When each argument is a constant or a choice among constants, there are few values that it can
+    /// have, which the rule works out when it is compiled.
+    bool eager = false;
 
     Value operator()(const IProcessJsonLogic& evaluator, const Arguments& arguments, const Value& data) const;
 };
@@ -157,6 +164,13 @@ private:
     Rare& RareParts();
 
     Rule(const nlohmann::ordered_json& json, Compilation& compilation, int nesting);
+    /// A constant, for the values that an operator is worked out for when the rule is compiled.
+    explicit Rule(Value constant) { m_constant = std::move(constant); }
+
+    /// Adds the constants that the rule can answer, when it is one or a choice among them; else answers false.
+    bool AddChoices(std::vector<const Value*>& constants) const;
+    /// Has an eager operator answer one of its values worked out for the choices of its arguments, when there are few.
+    void ChooseAmongValues(const Operation& operation, Compilation& compilation);
 
     /// Ends what the form holds.
     void EndForm() noexcept;

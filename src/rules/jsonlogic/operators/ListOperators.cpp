@@ -315,7 +315,7 @@ void AddListOperators(IManageOperators& table)
     table.AddOperator(u"all"_s, NativeOperation{All});
     table.AddOperator(u"none"_s, NativeOperation{AnyItem<false>});
     table.AddOperator(u"some"_s, NativeOperation{AnyItem<true>});
-    table.AddOperator(u"merge"_s, NativeOperation{Merge});
+    table.AddOperator(u"merge"_s, NativeOperation{.native = Merge, .eager = true});
     table.AddOperator(u"in"_s, NativeOperation{.native = In, .specialize = SpecializeIn});
 }
 

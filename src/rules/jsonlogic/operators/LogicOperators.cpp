@@ -671,8 +671,8 @@ void AddLogicOperators(IManageOperators& table)
     table.AddOperator(u"!"_s, NativeOperation{.native = Truthiness<false>, .specialize = SpecializeTruthiness<false>});
     table.AddOperator(u"not"_s,
                       NativeOperation{.native = Truthiness<false>, .specialize = SpecializeTruthiness<false>});
-    table.AddOperator(u"if"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
-    table.AddOperator(u"?:"_s, NativeOperation{.native = If, .specialize = SpecializeIf});
+    table.AddOperator(u"if"_s, NativeOperation{.native = If, .specialize = SpecializeIf, .choosesBranch = true});
+    table.AddOperator(u"?:"_s, NativeOperation{.native = If, .specialize = SpecializeIf, .choosesBranch = true});
 }
 
 } // namespace JsonLogic
