@@ -489,6 +489,10 @@ TEST(JsonLogic, ConditionsWithinConditionsAnswerAsTheirParts)
         R"({"!=": ["ceilingXinish-17", @]})",
         R"({"==": [{"var": "PARTS"}, @]})",
         R"({"if": [@, false, true]})",
+        R"({"in": ["ho", @]})",
+        R"({"in": ["ceilingFinish-17", @]})",
+        R"({"!": {"in": ["Finish", @]}})",
+        R"({"in": ["", @]})",
     };
     std::vector<std::string> rules;
     for (const std::string& first : conditions) {
