@@ -188,15 +188,8 @@ void Arguments::reserve(std::size_t count)
 
 void Arguments::push_back(Rule&& rule)
 {
-    if (m_size == m_capacity) {
-        // Only a rule that is not an array has one argument that is not reserved for.
-        Arguments grown;
-        grown.reserve(std::max<std::size_t>(1, 2 * std::size_t{m_capacity}));
-        for (Rule& item : *this)
-            grown.push_back(std::move(item));
-        grown.compiled = std::move(compiled);
-        *this = std::move(grown);
-    }
+    // Growing would move the rules, which must stay where they are made.
+    Q_ASSERT(m_size < m_capacity);
     new (m_items + m_size) Rule(std::move(rule));
     ++m_size;
 }

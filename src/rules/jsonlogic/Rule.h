@@ -45,6 +45,7 @@ public:
 
     /// Makes room for `count` rules, which must come before the first is added.
     void reserve(std::size_t count);
+    /// Adds a rule in the room made for it.
     void push_back(Rule&& rule);
     void clear();
 
