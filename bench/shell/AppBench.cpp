@@ -79,8 +79,7 @@ double RoundsGrowthPercent(AppRig& rig)
     return (atEnd - atBaseline) / atBaseline * 100;
 }
 
-/// The design screen of the whole app. Limits: design_open_ms <= 1,000, idle_cpu_percent <= 5, rss_mb <= 500 and
-/// rss_growth_percent <= 5.
+/// The design screen of the whole app. Its limits are in bench/limits.
 void DesignScreen(benchmark::State& state)
 try {
     AppRig rig;

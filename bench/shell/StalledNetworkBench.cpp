@@ -20,7 +20,7 @@ constexpr double PatienceSeconds = 900;
 /// The longest time from the beginning of one frame to that of the next, in real time, while the app starts and opens
 /// a design, and every answer of the back end and the content host comes a byte a second. The content is cached by a
 /// start before. Only the product list comes at once: a start that cannot fetch it leads to onboarding, where no design
-/// opens. Limit: stalled_network_worst_frame_ms <= 100.
+/// opens. Its limit is in bench/limits.
 void StalledNetwork(benchmark::State& state)
 try {
     AppRig rig;
