@@ -79,6 +79,23 @@ TEST_F(ContactJourney, ARequestArrivesOnceWithTheDesign)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(ContactJourney, AFormOpenedFromHomeSendsNoDesignThatTheUserLeft)
+{
+    StartAtHome();
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    ui.PressBack();
+    ui.Tap(u"designView/leavePrompt/exit"_s);
+    WaitForState(StateType::Home);
+    ui.Tap(u"contactButton"_s);
+    EXPECT_EQ(Shown(u"contactForm/lead"_s), u"Tell us about your project, and we will get in touch."_s);
+
+    FillInForm();
+    SendAndWait();
+    ASSERT_EQ(Received().size(), 1);
+    EXPECT_FALSE(Received().front().contains("\"design\""));
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(ContactJourney, ARequestThatFailsKeepsWhatWasTyped)
 {
     OpenForm();

@@ -4,6 +4,7 @@
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "app/services/CrmController.h"
+#include "app/states/State.h"
 #include "data/design/ContactData.h"
 #include "data/reference/RegionGroup.h"
 #include "data/reference/UserSettings.h"
@@ -71,6 +72,16 @@ void ContactZelvorView::OnCreate()
     }
     Connect(&Controllers::CrmController::Instance(), &Controllers::CrmController::crmSendInProgressChanged, this,
             &ContactZelvorView::formChanged);
+    Connect(&AppController::Instance(), &AppController::OnStateChange, this, &ContactZelvorView::OnStateChange);
+}
+
+void ContactZelvorView::OnStateChange(StateType state)
+{
+    if (state != StateType::ContactZelvorState && state != StateType::ContactZelvorDesign)
+        return;
+    const States::State* from = AppController::Instance().PreviousState();
+    m_designInHand = state == StateType::ContactZelvorDesign || (from && from->Type() == StateType::LocalDesign);
+    emit formChanged();
 }
 
 void ContactZelvorView::Enable(Data::IDataContext& dataContext)
@@ -135,7 +146,7 @@ bool ContactZelvorView::IsSending() const
 
 bool ContactZelvorView::HasDesign() const
 {
-    return m_dataContext && m_dataContext->CurrentDesign();
+    return m_designInHand && m_dataContext && m_dataContext->CurrentDesign();
 }
 
 bool ContactZelvorView::HasPreviousContents() const
@@ -183,8 +194,8 @@ Data::ContactData::ContactFormJson ContactZelvorView::Payload(const Country& loc
     form.company = Entry(m_company);
     form.role = (user.marineMode ? user.marineRole : user.role).value_or(Data::Role{}).id;
     form.marine = user.marineMode;
-    if (const Data::DesignPtr design = m_dataContext->CurrentDesign())
-        form.design.emplace(*design);
+    if (HasDesign())
+        form.design.emplace(*m_dataContext->CurrentDesign());
     return form;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/states/StateType.h"
 #include "app/views/ViewBehaviour.h"
 #include "data/reference/Country.h"
 #include "ui/screens/contact/FormKeyboard.h"
@@ -33,7 +34,8 @@ class ContactZelvorView : public ViewBehaviour {
     Q_PROPERTY(bool canSend MEMBER m_canSend NOTIFY formChanged)
     /// A request is under way, until its outcome is shown.
     Q_PROPERTY(bool sending READ IsSending NOTIFY formChanged)
-    /// There is a current design, whose summary goes with the request.
+    /// A design is in hand, whose summary goes with the request: the form was opened from the page of a design. The
+    /// design last opened stays the current one after the user has left it, and is not meant then.
     Q_PROPERTY(bool hasDesign READ HasDesign NOTIFY formChanged)
     Q_PROPERTY(bool hasPreviousContents READ HasPreviousContents NOTIFY formChanged)
 
@@ -64,6 +66,7 @@ private:
     void FillCountryList();
     Data::ContactData::ContactFormJson Payload(const Data::Country& location) const;
     void RememberEntries(const Data::Country& location) const;
+    void OnStateChange(StateType state);
 
     Data::IDataContext* m_dataContext = nullptr;
     QQuickItem* m_countryDropdown = nullptr;
@@ -79,6 +82,7 @@ private:
     std::vector<Data::Country> m_countries;
     QString m_privacyStatementText;
     bool m_canSend = false;
+    bool m_designInHand = false;
 };
 
 } // namespace Helvard::UI

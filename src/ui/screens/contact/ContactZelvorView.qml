@@ -47,6 +47,7 @@ ContactZelvorViewBase {
             BodyText {
                 bottomPadding: Theme.gap
                 color: Theme.secondaryText
+                objectName: "lead"
                 text: qsTrId(view.hasDesign ? "ui-contact-lead-design" : "ui-contact-lead")
                 width: parent.width
             }
