@@ -8,6 +8,7 @@
 #include "platform/io/Files.h"
 #include "scene/SceneManager.h"
 #include "scene/screenshots/ShareImageGenerator.h"
+#include "scene/screenshots/Specification.h"
 #include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/saved/ScreenshotGallery.h"
 
@@ -403,6 +404,18 @@ TEST_F(SavedDesignsJourney, ASharedCardCarriesTheNameThatTheDesignWasSavedUnder)
     EXPECT_LT(ShareChanged(shared, band(ShareImageGenerator::GenerateSpecificationImage(front, CurrentDesign()))),
               0.001);
     EXPECT_GT(ShareChanged(shared, band(ShareImageGenerator::GenerateSpecificationImage(front, *started))), 0.02);
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SavedDesignsJourney, AChangedPredesignKeepsTheNameThatTheDesignScreenGivesIt)
+{
+    StartWithCar();
+    PickDoor(u"ST3"_s);
+    const QString title = ui.Find(u"designView"_s).property("title").toString();
+    ASSERT_TRUE(title.contains(u", "_s)) << title.toStdString();
+    OpenDesignPage(ui);
+    EXPECT_EQ(ui.Find(u"designPage"_s).property("titleText").toString(), title);
+    EXPECT_EQ(Specification::Of(Data::DataStore::Instance()).designName, title);
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 

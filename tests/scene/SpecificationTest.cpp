@@ -21,7 +21,7 @@ protected:
         const Data::ProductPtr product = Data::Product::FromJson(R"({"id": "p",
             "components": [{"id": "COP1", "componentFamily": "fam"}],
             "componentFamilies": [{"id": "fam", "name": "family"}],
-            "finishes": [{"id": "SN1"}]})");
+            "finishes": [{"id": "SN1"}], "themes": [{"id": "classic", "name": "theme-classic"}]})");
         product->PopulateDictionariesNow();
         data.SetSelectedProduct(product);
         data.SetComponentTranslationKeys({{"F", "steel"}, {"HR1", "round-rail"}});
@@ -69,6 +69,29 @@ TEST_F(SpecificationTest, WordsEachKindOfChoice)
     };
     for (const auto& [type, choice, expected] : cases)
         EXPECT_EQ(Line(type, choice), QString(expected)) << choice;
+}
+
+TEST_F(SpecificationTest, ADesignHasOneNameWhateverBecameOfIt)
+{
+    struct Case {
+        const char* fields;
+        bool usersOwn;
+        const char* name;
+    };
+    const std::vector<Case> cases{
+        {R"("name": "design-library", "theme": "classic")", false, "theme-classic, design-library"},
+        {R"("name": "design-library", "theme": "gone")", false, "gone, design-library"},
+        {R"("name": "design-library", "theme": "")", false, "design-library"},
+        {R"("name": "Lobby car A", "theme": "classic")", true, "Lobby car A"},
+    };
+    for (const auto& [fields, usersOwn, name] : cases) {
+        const Data::DesignPtr design = Data::Design::FromJson('{' + QByteArray(fields) + '}');
+        design->isCustomDesign = usersOwn;
+        design->unsaved = true;
+        data.SetCurrentDesign(design);
+        EXPECT_EQ(Specification::Of(data).designName, QString(name)) << fields;
+        EXPECT_EQ(DisplayName(*design, data.SelectedProduct().get()), QString(name)) << fields;
+    }
 }
 
 TEST_F(SpecificationTest, LegacyDesignsOmitTheCopFamilyAndThroughCarsTheirWalls)

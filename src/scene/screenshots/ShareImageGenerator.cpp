@@ -135,7 +135,9 @@ QImage GenerateHDImage(const QImage& car)
 
     Sheet sheet(HdSize);
     sheet.DrawCar({0, 0, HdSize.width(), HdSize.width()}, car);
-    sheet.DrawText(caption.adjusted(0, 0, -BrandWidth, 0), design ? DisplayName(*design) : QString(), Title);
+    sheet.DrawText(caption.adjusted(0, 0, -BrandWidth, 0),
+                   design ? DisplayName(*design, Data::DataStore::Instance().SelectedProduct().get()) : QString(),
+                   Title);
     sheet.DrawText(caption, u"HELVARD"_s, Brand, Qt::AlignRight);
     return sheet.Finish();
 }

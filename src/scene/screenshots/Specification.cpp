@@ -201,7 +201,7 @@ Specification Specification::Of(const Data::IDataContext& data, const Data::Desi
     if (!product)
         return {};
 
-    Specification card{Translate(product->name), Translate(product->description), DisplayName(design)};
+    Specification card{Translate(product->name), Translate(product->description), DisplayName(design, product.get())};
     const Describer describer(data, design, *product);
     for (const Field& field : FieldsOf(design)) {
         const QString text = describer.Describe(field.componentType);
@@ -213,9 +213,14 @@ Specification Specification::Of(const Data::IDataContext& data, const Data::Desi
     return card;
 }
 
-QString DisplayName(const Data::Design& design)
+QString DisplayName(const Data::Design& design, const Data::Product* product)
 {
-    return design.isCustomDesign ? design.name : Translate(design.name);
+    const QString name = design.name.isEmpty() ? QString() : Translate(design.name);
+    if (design.isCustomDesign)
+        return name;
+    const Data::Theme* theme = product ? product->Themes().Find(design.theme) : nullptr;
+    const QString& themeKey = theme ? theme->name : design.theme;
+    return themeKey.isEmpty() ? name : Translate(themeKey) + u", "_s + name;
 }
 
 } // namespace Helvard

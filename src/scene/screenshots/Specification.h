@@ -28,7 +28,9 @@ struct Specification {
     static Specification Of(const Data::IDataContext& data, const Data::Design& design);
 };
 
-/// The user's own name for a design, or the translated name of a predesign.
-QString DisplayName(const Data::Design& design);
+/// The one name of a design, wherever it is shown or proposed: the user's own name for their design, or "theme, name"
+/// for a predesign and whatever the user has changed of it, translated. `product` is the design's, for its theme;
+/// without it a predesign's theme is named by its key.
+QString DisplayName(const Data::Design& design, const Data::Product* product);
 
 } // namespace Helvard

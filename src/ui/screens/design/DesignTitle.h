@@ -8,8 +8,7 @@ class IDataContext;
 
 namespace Helvard::UI {
 
-/// What stands over the car: "theme, name" for a predesign, the name alone for the user's own design.
-/// Throws `Failure` without a current design.
+/// What stands over the car: the current design's `DisplayName`. Throws `Failure` without a current design.
 QString DesignTitle(const Data::IDataContext& dataContext);
 
 } // namespace Helvard::UI

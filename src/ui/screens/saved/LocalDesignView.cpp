@@ -12,6 +12,7 @@
 #include "data/reference/Country.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
+#include "scene/screenshots/Specification.h"
 #include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/sharing/CarPictures.h"
 
@@ -51,7 +52,7 @@ void LocalDesignView::Enable(Data::IDataContext& dataContext)
 void LocalDesignView::ShowTexts(const Data::Design& design)
 {
     const Data::ProductPtr product = DataContext().SelectedProduct();
-    m_titleText = design.isCustomDesign && !design.isBlankDesign ? design.name : TranslateIfSet(design.name);
+    m_titleText = DisplayName(design, product.get());
     m_locationText = design.project;
     m_productText = product ? TranslateIfSet(product->name) : QString();
     m_productDescriptionText = product ? TranslateIfSet(product->description) : QString();
