@@ -325,7 +325,12 @@ TEST_F(SavedDesignsJourney, TickedPicturesAreSavedToAFolderWithoutOverwriting)
     ui.Tap(u"shareSheet/Work"_s);
     ui.Tap(u"saveHereButton"_s);
     ui.Tap(u"doneButton"_s);
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"shareSheet"_s) || ui.Shows(u"sharePrompt"_s)) << "Done ends the sharing";
+    EXPECT_EQ(CurrentState(), StateType::LocalDesign);
 
+    ui.Tap(u"sharePictures"_s);
+    ui.Settle();
     ui.Tap(u"Back card"_s);
     ui.Tap(u"promptShareButton"_s);
     ui.Settle();
@@ -333,9 +338,9 @@ TEST_F(SavedDesignsJourney, TickedPicturesAreSavedToAFolderWithoutOverwriting)
     ui.Tap(u"saveHereButton"_s);
     const QDir work(home.filePath(u"Work"_s));
     EXPECT_THAT(work.entryList(QDir::Files),
-                ElementsAre(u"shared-elevator-img-0 (2).png"_s, u"shared-elevator-img-0.png"_s,
-                            u"shared-elevator-img-1.png"_s));
-    EXPECT_EQ(QImage(work.filePath(u"shared-elevator-img-0.png"_s)).size(),
+                ElementsAre(u"Nordic Light, Fjord - Back view.png"_s, u"Nordic Light, Fjord - Specification (2).png"_s,
+                            u"Nordic Light, Fjord - Specification.png"_s));
+    EXPECT_EQ(QImage(work.filePath(u"Nordic Light, Fjord - Specification.png"_s)).size(),
               CurrentDesign().TryGetScreenshot(Data::ScreenshotType::Specification)->size());
     EXPECT_THAT(log.Problems(), IsEmpty());
 
@@ -399,7 +404,7 @@ TEST_F(SavedDesignsJourney, ASharedCardCarriesTheNameThatTheDesignWasSavedUnder)
     const auto band = [&](const QImage& card) { return card.convertToFormat(QImage::Format_RGB32).copy(title); };
     const QImage front = *CurrentDesign().TryGetScreenshot(ScreenshotType::Front);
     const QDir work(home.filePath(u"Work"_s));
-    const QImage shared = band(QImage(work.filePath(u"shared-elevator-img-0.png"_s)));
+    const QImage shared = band(QImage(work.filePath(u"Lobby car A - Specification.png"_s)));
     // Text drawn again may differ by a shade at the edges of its letters.
     EXPECT_LT(ShareChanged(shared, band(ShareImageGenerator::GenerateSpecificationImage(front, CurrentDesign()))),
               0.001);
@@ -559,7 +564,7 @@ TEST_F(DesignTour, FromTheCarToTheCollection)
     ui.Tap(u"saveHereButton"_s);
     Snap(u"share-sheet-saved"_s);
     ui.Tap(u"doneButton"_s);
-    ui.PressBack();
+    ui.Settle();
     ui.Tap(u"shareLink"_s);
     ui.WaitFor(u"webLink"_s);
     Snap(u"share-link"_s);

@@ -3,11 +3,16 @@
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/Png.h"
 #include "app/services/ToastController.h"
+#include "data/catalogue/Product.h"
+#include "data/store/DataStore.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Items.h"
 #include "scene/screenshots/ShareImageGenerator.h"
+#include "scene/screenshots/Specification.h"
 #include "ui/screens/sharing/CarPictures.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -17,17 +22,34 @@ namespace {
 
 using Data::ScreenshotType;
 
-/// The paths of the files; nothing when one could not be written.
-std::optional<QStringList> WriteToCache(const std::vector<QImage>& images)
+/// "Design - View", fit to be a file's name on any system that the picture may be copied to.
+QString PictureName(const QString& designName, ScreenshotType view)
 {
+    QString name = Translate(u"ui-share-view-"_s + ToString(view).toLower());
+    if (!designName.trimmed().isEmpty())
+        name = designName.trimmed() + u" - "_s + name;
+    for (QChar& character : name) {
+        if (character.category() == QChar::Other_Control || QStringView(uR"(/\:*?"<>|)").contains(character))
+            character = u'_';
+    }
+    constexpr qsizetype Longest = 120;
+    return name.left(Longest).trimmed() + u".png"_s;
+}
+
+/// The paths of the files, in a folder of their own that holds only the pictures of this share; nothing when one
+/// could not be written.
+std::optional<QStringList> WriteToCache(const std::vector<SharedPicture>& pictures, const QString& designName)
+{
+    const QString folder = AppFolders::Instance().Cache() + u"/shared"_s;
+    QDir(folder).removeRecursively();
     QStringList paths;
-    for (const QImage& image : images) {
-        const QString path = AppFolders::Instance().Cache() + u"/shared-elevator-img-%1.png"_s.arg(paths.size());
+    for (const auto& [image, view] : pictures) {
+        const std::optional<QString> path = Files::PathInside(folder, PictureName(designName, view));
         const std::optional<QByteArray> png = Controllers::EncodePng(image);
-        if (!png || !Files::Write(path, *png))
+        if (!path || !png || !Files::Write(*path, *png))
             return std::nullopt;
-        Log::Info(u"Cached picture "_s + path);
-        paths.append(path);
+        Log::Info(u"Cached picture "_s + *path);
+        paths.append(*path);
     }
     return paths;
 }
@@ -37,6 +59,8 @@ std::optional<QStringList> WriteToCache(const std::vector<QImage>& images)
 void ShareImagePrompt::OnCreate()
 {
     Connect(m_shareSheet, &ShareSheet::Finished, this, [this] { ShareDone(); });
+    // The pictures have gone where the user wanted them, and there is nothing left to choose.
+    Connect(m_shareSheet, &ShareSheet::Completed, this, &ShareImagePrompt::HideSharePrompt);
 }
 
 void ShareImagePrompt::OnHide()
@@ -100,25 +124,27 @@ void ShareImagePrompt::PromptSharePressed()
 
 void ShareImagePrompt::SendImagesToPhone()
 {
-    std::vector<QImage> images;
+    std::vector<SharedPicture> pictures;
     if (IsSelected(ScreenshotType::Specification)) {
         if (std::optional<QImage> specification = m_design->TryGetScreenshot(ScreenshotType::Specification))
-            images.push_back(std::move(*specification));
+            pictures.push_back({std::move(*specification), ScreenshotType::Specification});
     }
     std::vector<ScreenshotType> views;
     std::ranges::copy_if(CarViews, std::back_inserter(views), [this](auto view) { return IsSelected(view); });
-    for (const QImage& car : CarPictures(*m_design, views))
-        images.push_back(ShareImageGenerator::GenerateHDImage(car));
+    const std::vector<QImage> cars = CarPictures(*m_design, views);
+    for (std::size_t index = 0; index < cars.size(); ++index)
+        pictures.push_back({ShareImageGenerator::GenerateHDImage(cars[index]), views[index]});
 
-    Log::Info(u"Sending %1 images to phone"_s.arg(images.size()));
+    Log::Info(u"Sending %1 images to phone"_s.arg(pictures.size()));
     m_sharing = true;
-    StartRoutine(Share(std::move(images)));
+    StartRoutine(Share(std::move(pictures)));
 }
 
-Routine ShareImagePrompt::Share(std::vector<QImage> images)
+Routine ShareImagePrompt::Share(std::vector<SharedPicture> pictures)
 {
     co_await EndOfFrame{};
-    const std::optional<QStringList> paths = WriteToCache(images);
+    const Data::ProductPtr product = Data::DataStore::Instance().SelectedProduct();
+    const std::optional<QStringList> paths = WriteToCache(pictures, DisplayName(*m_design, product.get()));
     if (paths && !paths->isEmpty()) {
         m_shareSheet->Open(Translate(u"ui-mobile-share-prompt-header"_s), *paths);
     } else {

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "data/design/ScreenshotType.h"
 #include "ui/screens/sharing/ShareSheet.h"
 #include "ui/toolkit/pickers/ShareImageCardButton.h"
 
+#include <QImage>
 #include <QQmlComponent>
 
 #include <vector>
 
 namespace Helvard::UI {
+
+/// One picture of a share, and the view of the car that it shows.
+struct SharedPicture {
+    QImage image;
+    Data::ScreenshotType view;
+};
 
 /// The panel on which the user ticks the pictures of a design, and hands them to the share sheet.
 class ShareImagePrompt : public Widget {
@@ -49,7 +57,7 @@ private:
     bool AnySelected() const;
     bool IsSelected(Data::ScreenshotType type) const;
     void SendImagesToPhone();
-    Routine Share(std::vector<QImage> images);
+    Routine Share(std::vector<SharedPicture> pictures);
     void ShareDone();
     Routine Slide(bool show);
     void SetRisen(qreal risen);

@@ -80,6 +80,14 @@ void ShareSheet::Close()
     emit Finished();
 }
 
+void ShareSheet::Done()
+{
+    const bool saved = m_outcome == Outcome::Saved;
+    Close();
+    if (saved)
+        emit Completed();
+}
+
 void ShareSheet::EnterFolder(const QString& name)
 {
     SetFolder(QDir::cleanPath(QDir(m_folder).filePath(name)));

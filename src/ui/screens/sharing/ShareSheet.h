@@ -29,6 +29,8 @@ public:
     /// otherwise the pictures folder, or the home folder when there is none.
     void Open(const QString& title, const QStringList& files);
     Q_INVOKABLE void Close();
+    /// Closes the sheet once the pictures are saved, and ends the sharing.
+    Q_INVOKABLE void Done();
 
     /// One of `subfolders`, or "..".
     Q_INVOKABLE void EnterFolder(const QString& name);
@@ -38,6 +40,8 @@ public:
 signals:
     /// The user has closed the sheet, whether they saved or not.
     void Finished();
+    /// The user has saved the pictures and said that they are done, after `Finished`.
+    void Completed();
     void picturesChanged();
     void folderChanged();
     void outcomeChanged();

@@ -141,7 +141,7 @@ ShareSheetBase {
             text: sheet.saved ? qsTrId("ui-toolkit-done") : qsTrId("ui-share-save-here")
             width: parent.width
 
-            onClicked: sheet.saved ? sheet.Close() : sheet.SaveHere()
+            onClicked: sheet.saved ? sheet.Done() : sheet.SaveHere()
         }
     }
 }
