@@ -11,10 +11,11 @@ constexpr std::array Schemes{"http", "https"};
 
 } // namespace
 
-Browser::Browser()
+Browser::Browser(Kind kind)
 {
+    // A handler that cannot be called is what the system reports as an address that it could not open.
     for (const char* scheme : Schemes)
-        QDesktopServices::setUrlHandler(QLatin1StringView(scheme), this, "Open");
+        QDesktopServices::setUrlHandler(QLatin1StringView(scheme), this, kind == Kind::Present ? "Open" : "Missing");
 }
 
 Browser::~Browser()

@@ -11,7 +11,10 @@ class Browser : public QObject {
     Q_OBJECT
 
 public:
-    Browser();
+    /// `Missing` stands for a system without a browser: nothing takes an address that the app hands on.
+    enum class Kind { Present, Missing };
+
+    explicit Browser(Kind kind = Kind::Present);
     ~Browser() override;
 
     Q_INVOKABLE void Open(const QUrl& address) { opened.append(address.toString(QUrl::FullyEncoded)); }

@@ -12,7 +12,9 @@
 #include "ui/screens/saved/DesignValidity.h"
 #include "ui/screens/saved/ScreenshotGallery.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -475,6 +477,26 @@ TEST_F(SavedDesignsJourney, ALinkOpensTheDesignOnAnotherInstallation)
     WaitForCar();
     EXPECT_EQ(Choices(CurrentDesign()), choices);
     EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(SavedDesignsJourney, ALinkThatNoBrowserCanOpenGoesOnTheClipboardAndSaysSo)
+{
+    const Browser none(Browser::Kind::Missing);
+    StartAtHome();
+    ui.Tap(u"legalButton"_s);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(u"http"_s));
+    EXPECT_TRUE(ui.Shows(u"LinkCopied-toast"_s));
+
+    QGuiApplication::clipboard()->clear();
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    OpenDesignPage(ui);
+    ui.Tap(u"shareLink"_s);
+    ui.WaitFor(u"Link ready: "_s);
+    ui.Tap(u"webLink"_s);
+    const QString link = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(link.startsWith(u"http"_s) && link.contains(u"#/"_s)) << link.toStdString();
+    EXPECT_TRUE(ui.Shows(u"LinkCopied-toast"_s));
+    Snap(u"share-link-copied"_s);
 }
 
 TEST_F(SavedDesignsJourney, ALinkThatCouldNotBeMadeIsNeverCalledReady)

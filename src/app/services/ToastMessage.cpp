@@ -31,6 +31,7 @@ constexpr std::array<Message, MessageIdCount> Messages{{
     {u"BackendDataUnavailable", Error, u"ui-mobile-data-unavailable-error"},
     {u"ProductUnavailable", Error, u"ui-mobile-data-product-unavailable"},
     {u"DesignUnavailable", Error, u"ui-mobile-data-design-unavailable"},
+    {u"LinkCopied", Info, u"ui-mobile-link-copied"},
 }};
 
 const Message& MessageOf(MessageId id)

@@ -24,9 +24,10 @@ enum class MessageId {
     BackendDataUnavailable = 12,
     ProductUnavailable = 13,
     DesignUnavailable = 14,
+    LinkCopied = 15,
 };
 
-inline constexpr int MessageIdCount = 15;
+inline constexpr int MessageIdCount = 16;
 
 /// The links that a toast's text can hold.
 namespace RedirectCase {

@@ -8,14 +8,19 @@
 
 namespace Helvard::Device {
 
-bool OpenWebAddress(const QString& address)
+bool IsWebAddress(const QString& address)
 {
     const QUrl url(address.trimmed());
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https")) {
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+}
+
+bool OpenWebAddress(const QString& address)
+{
+    if (!IsWebAddress(address)) {
         Log::Error(u"Refused to open \"%1\": it is not a web address"_s.arg(address));
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(QUrl(address.trimmed()));
 }
 
 QString SystemLocale()

@@ -1,13 +1,13 @@
 #include "ui/screens/contact/ContactUsButton.h"
 
-#include "platform/device/System.h"
 #include "ui/screens/common/WebLinks.h"
+#include "ui/toolkit/links/WebAddress.h"
 
 namespace Helvard::UI {
 
 void ContactUsButton::OnClick(QPointF /*position*/)
 {
-    Device::OpenWebAddress(WebLinks::Current().contactPage);
+    OpenOrCopyWebAddress(WebLinks::Current().contactPage);
 }
 
 } // namespace Helvard::UI

@@ -7,10 +7,10 @@
 #include "data/store/DataStore.h"
 #include "network/api/ApiRequest.h"
 #include "platform/core/BuildInfo.h"
-#include "platform/device/System.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 #include "ui/screens/common/WebLinks.h"
+#include "ui/toolkit/links/WebAddress.h"
 
 #include <QDateTime>
 
@@ -93,17 +93,17 @@ void HomeView::PrivacyPolicyPressed()
     const DataStore& store = DataStore::Instance();
     const QString alpha3 = store.SelectedCountry().value_or(Data::Country{}).alpha3;
     if (const QString address = PrivacyStatementAddress(store, alpha3); !address.isEmpty())
-        Device::OpenWebAddress(address);
+        OpenOrCopyWebAddress(address);
 }
 
 void HomeView::LegalPressed()
 {
-    Device::OpenWebAddress(WebLinks::Current().legalNotice);
+    OpenOrCopyWebAddress(WebLinks::Current().legalNotice);
 }
 
 void HomeView::UpdatePressed()
 {
-    Device::OpenWebAddress(WebLinks::Current().appUpdate);
+    OpenOrCopyWebAddress(WebLinks::Current().appUpdate);
 }
 
 void HomeView::PromptForUpdate(Data::IDataContext& dataContext)

@@ -7,7 +7,7 @@
 #include "network/api/DesignRequests.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Json.h"
-#include "platform/device/System.h"
+#include "ui/toolkit/links/WebAddress.h"
 
 namespace Helvard::UI {
 namespace {
@@ -81,7 +81,7 @@ void WebSharePrompt::OpenWebSharePressed()
     if (m_webLinkUrl.isEmpty())
         return Log::Warning(u"No web link set"_s);
     Log::Info(u"Opening "_s + m_webLinkUrl);
-    Device::OpenWebAddress(m_webLinkUrl);
+    OpenOrCopyWebAddress(m_webLinkUrl);
 }
 
 } // namespace Helvard::UI

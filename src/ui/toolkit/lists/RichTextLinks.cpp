@@ -1,6 +1,6 @@
 #include "ui/toolkit/lists/RichTextLinks.h"
 
-#include "platform/device/System.h"
+#include "ui/toolkit/links/WebAddress.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -52,7 +52,7 @@ void RichTextInternalLinkOpener::Follow(const QString& linkId)
 
 void RichTextLinkOpener::Follow(const QString& linkId)
 {
-    if (Device::OpenWebAddress(linkId))
+    if (OpenOrCopyWebAddress(linkId))
         Log::Info(u"Hyperlink pressed to "_s + linkId);
 }
 
