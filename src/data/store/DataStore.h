@@ -136,8 +136,6 @@ public:
 signals:
     /// For the asset cache: the image loaded from this custom texture file is out of date.
     void TextureInvalidated(const QString& fileName);
-    /// For the error reports: a warning that the back end should hear of.
-    void WarningReported(const QString& message);
 
 private:
     void FindProductFamilies();
