@@ -166,11 +166,22 @@ TEST(RenderDefinitions, MaterialsAreEqualOnlyWithTheVerySameMaps)
     EXPECT_EQ(first.map->wrapT, 0.02F);
 
     MaterialDefinition second = first;
-    second.opacity = 0.5F;
+    second.emissiveIntensity = 0.5F;
     EXPECT_TRUE(first == second);
     second.map = texture(1);
     EXPECT_TRUE(*first.map == *second.map);
     EXPECT_FALSE(first == second);
+
+    // Whatever turns, fades or draws the surface otherwise keeps a material of its own.
+    for (const auto& change : std::initializer_list<std::function<void(MaterialDefinition&)>>{
+             [](MaterialDefinition& other) { other.rotation = 90; },
+             [](MaterialDefinition& other) { other.opacity = 0.5F; },
+             [](MaterialDefinition& other) { other.transparent = true; },
+             [](MaterialDefinition& other) { other.shaderName = MaterialDefinition::MirrorShaderName; }}) {
+        MaterialDefinition other = first;
+        change(other);
+        EXPECT_FALSE(first == other);
+    }
 }
 
 TEST(RenderDefinitions, AMeshHashFollowsLookAndPlaceButNotTheHideGroup)
