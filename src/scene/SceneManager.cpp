@@ -335,7 +335,7 @@ void SceneManager::HidePerpendicularMeshes(const Graphics::Camera& camera)
 void SceneManager::SetOcclusionComponentsOn(bool on)
 {
     m_occlusionComponentsVisible = on;
-    m_parts->visuals.SetComponentsVisible(DataConstants::Components::OcclusionComponents, on);
+    m_parts->visuals.SetComponentsVisible(DataConstants::Components::OcclusionComponents, on && !m_hiddenFromProbe);
 }
 
 void SceneManager::SetIosReflectionIssueComponentsOn(bool on)
@@ -343,13 +343,16 @@ void SceneManager::SetIosReflectionIssueComponentsOn(bool on)
     m_iosReflectionIssueComponentsOn = on;
     QStringList wallBlocks = DataConstants::Components::BlockComponents;
     wallBlocks.removeOne(DataConstants::Components::Blocks);
-    m_parts->visuals.SetComponentsVisible(wallBlocks, on);
+    m_parts->visuals.SetComponentsVisible(wallBlocks, on && !m_hiddenFromProbe);
 }
 
 void SceneManager::SetHiddenFromProbe(bool hidden)
 {
-    SetOcclusionComponentsOn(!hidden);
-    SetIosReflectionIssueComponentsOn(!hidden);
+    // The probe hides them only while it draws: afterwards each is as its owner last set it, so a reflection drawn
+    // during the stereo view leaves the occlusion boxes off.
+    m_hiddenFromProbe = hidden;
+    SetOcclusionComponentsOn(m_occlusionComponentsVisible);
+    SetIosReflectionIssueComponentsOn(m_iosReflectionIssueComponentsOn);
 }
 
 void SceneManager::UpdateFrame()

@@ -83,7 +83,8 @@ public:
     /// Hides the walls for another camera, until the next frame.
     void HidePerpendicularMeshes(const Graphics::Camera& camera);
 
-    // Both are off while the reflection is rendered. A rebuild shows its objects whatever they say.
+    // What their owners want. Both are hidden besides while the reflection is rendered, and a rebuild shows its objects
+    // whatever they say.
 
     bool OcclusionComponentsOn() const { return m_occlusionComponentsVisible; }
     void SetOcclusionComponentsOn(bool on);
@@ -121,6 +122,7 @@ private:
     bool m_enteringView = false; ///< Passes from a full rebuild to one that replaces it.
     bool m_occlusionComponentsVisible = true;
     bool m_iosReflectionIssueComponentsOn = true;
+    bool m_hiddenFromProbe = false;
 };
 
 } // namespace Helvard

@@ -93,6 +93,20 @@ TEST(DevelopmentLogTest, ShowsErrorsAsPlainTextUntilItIsTouched)
     EXPECT_FALSE(platform.ui.Shows("developmentLog"));
 }
 
+TEST(DevelopmentLogTest, KeepsTheNewestLines)
+{
+    Testing::TestPlatform platform;
+    AppController app(Setup::Development);
+    DevelopmentBuildErrorScreen screen;
+    for (int line = 0; line < 1000; ++line)
+        Log::Error(u"line %1."_s.arg(line));
+    const QString text = screen.Text();
+    EXPECT_EQ(text.count(u" - <font"_s), DevelopmentBuildErrorScreen::MaximumLines);
+    EXPECT_TRUE(text.endsWith(u"line 999.</font>"_s));
+    EXPECT_TRUE(text.contains(u"line 700."_s));
+    EXPECT_FALSE(text.contains(u"line 699."_s));
+}
+
 TEST(DevelopmentLogTest, StaysEmptyInARelease)
 {
     Testing::TestPlatform platform;

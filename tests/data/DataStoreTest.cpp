@@ -60,6 +60,28 @@ TEST_F(DataStoreTest, TheProductCacheKeepsTheFirstOfAKeyUntilItIsDropped)
     EXPECT_FALSE(store.TryGetProductFromCache(u"small"_s, u"Finland"_s, u"100"_s));
 }
 
+TEST_F(DataStoreTest, TheProductCacheKeepsOnlyTheNewestCopyOfEachProduct)
+{
+    const auto copy = [](const char* country, const char* lastUpdated) {
+        ProductPtr product = SmallProduct();
+        product->countryAssociation = QString::fromLatin1(country);
+        product->lastUpdated = QString::fromLatin1(lastUpdated);
+        return product;
+    };
+    const ProductPtr finnish = copy("Finland", "100");
+    const ProductPtr swedish = copy("Sweden", "100");
+    const ProductPtr updated = copy("Sweden", "101");
+    other->countryAssociation = u"Finland"_s;
+    store.CacheUnusedProducts({finnish, other});
+    store.CacheUnusedProducts({swedish});
+    store.CacheUnusedProducts({updated});
+
+    EXPECT_FALSE(store.TryGetProductFromCache(u"small"_s, u"Finland"_s, u"100"_s));
+    EXPECT_FALSE(store.TryGetProductFromCache(u"small"_s, u"Sweden"_s, u"100"_s));
+    EXPECT_EQ(store.TryGetProductFromCache(u"small"_s, u"Sweden"_s, u"101"_s), updated);
+    EXPECT_EQ(store.TryGetProductFromCache(u"other"_s, u"Finland"_s, other->lastUpdated), other);
+}
+
 TEST_F(DataStoreTest, ACachedFinishIsInTheSelectedProductOnlyAndLeavesWithTheCache)
 {
     QStringList dropped;

@@ -122,13 +122,11 @@ TEST_F(DesignTest, UnavailableComponentsAreReplacedOrRemovedAndReported)
                           Choice(u"old-rail"_s, u"TYP_CAR_BUFFER_RAIL"_s, u"x"_s),
                           Choice(u"any-landing"_s, u"TYP_LANDING_WALL"_s, u"x"_s),
                           Choice(u"ceiling-none"_s, u"TYP_CAR_CEILING"_s, u"none"_s)};
-    QStringList reports;
-    Connect(&store, &DataStore::WarningReported, &store, [&](const QString& message) { reports.append(message); });
-
     EXPECT_EQ(design->ValidateComponentAvailability().size(), 2U);
     EXPECT_THAT(design->GetComponentIds(), ElementsAre(u"any-landing", u"ceiling-none", u"COP1"));
     EXPECT_EQ(*design->components.back(), *Choice(u"COP1"_s, u"TYP_COP_PRODUCT_1"_s, u"BRUSHED"_s, {u"D1"_s}));
-    EXPECT_THAT(reports, ElementsAre(u"Replaced or removed unavailable components: old-cop -> COP1, old-rail removed"));
+    EXPECT_TRUE(platform.log.Has(LogLevel::Warning,
+                                 u"Replaced or removed unavailable components: old-cop -> COP1, old-rail removed"_s));
 }
 
 TEST_F(DesignTest, InvalidFinishesGoBackToTheDefaultInPlace)

@@ -6,7 +6,6 @@
 #include "data/models/Model.h"
 #include "data/models/PoseTexts.h"
 #include "data/models/Transformation.h"
-#include "platform/core/Failure.h"
 #include "support/Geometry.h"
 #include "support/LogCapture.h"
 
@@ -119,9 +118,31 @@ TEST(MaterialRecord, AMapsOwnTriplanarSettingsOverrideTheGeneralOnes)
     EXPECT_FALSE(material.UseTpmForNormalMap());
     EXPECT_EQ(material.TpmScaleForMap(), QVector2D(5, 6));
     EXPECT_EQ(material.TpmScaleForNormalMap(), QVector2D(7, 0));
+}
 
-    material.useTpmForMap = u"yes"_s;
-    EXPECT_THROW(material.UseTpmForMap(), Failure);
+TEST(MaterialRecord, AMapsFlagReadsTheUsualSpellingsAndFallsBackOnAnyOther)
+{
+    Material material;
+    material.id = u"m"_s;
+    material.useTriplanarMapping = true;
+    for (const auto& [flag, projected] : {std::pair{"TRUE", true},
+                                          {" 1 ", true},
+                                          {"Yes", true},
+                                          {"on", true},
+                                          {"False", false},
+                                          {"0", false},
+                                          {"no", false},
+                                          {" OFF", false}}) {
+        material.useTpmForMap = QString::fromLatin1(flag);
+        EXPECT_EQ(material.UseTpmForMap(), projected) << flag;
+    }
+
+    const Testing::LogCapture log;
+    material.useTpmForNormalMap = u"maybe"_s;
+    EXPECT_TRUE(material.UseTpmForNormalMap());
+    material.useTriplanarMapping = false;
+    EXPECT_FALSE(material.UseTpmForNormalMap());
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"\"maybe\""_s));
 }
 
 TEST(TextureRecord, APhotoHasOnlyItsFullFile)
@@ -145,11 +166,22 @@ TEST(RenderDefinitions, MaterialsAreEqualOnlyWithTheVerySameMaps)
     EXPECT_EQ(first.map->wrapT, 0.02F);
 
     MaterialDefinition second = first;
-    second.opacity = 0.5F;
+    second.emissiveIntensity = 0.5F;
     EXPECT_TRUE(first == second);
     second.map = texture(1);
     EXPECT_TRUE(*first.map == *second.map);
     EXPECT_FALSE(first == second);
+
+    // Whatever turns, fades or draws the surface otherwise keeps a material of its own.
+    for (const auto& change : std::initializer_list<std::function<void(MaterialDefinition&)>>{
+             [](MaterialDefinition& other) { other.rotation = 90; },
+             [](MaterialDefinition& other) { other.opacity = 0.5F; },
+             [](MaterialDefinition& other) { other.transparent = true; },
+             [](MaterialDefinition& other) { other.shaderName = MaterialDefinition::MirrorShaderName; }}) {
+        MaterialDefinition other = first;
+        change(other);
+        EXPECT_FALSE(first == other);
+    }
 }
 
 TEST(RenderDefinitions, AMeshHashFollowsLookAndPlaceButNotTheHideGroup)

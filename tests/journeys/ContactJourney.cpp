@@ -1,4 +1,5 @@
 #include "app/AppController.h"
+#include "app/diagnostics/ErrorLoggingController.h"
 #include "app/services/CrmController.h"
 #include "app/services/ToastController.h"
 #include "data/design/ContactData.h"
@@ -8,6 +9,10 @@
 #include "platform/io/Files.h"
 #include "platform/ui/Scrolling.h"
 #include "support/DesignSteps.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +180,19 @@ TEST_F(ContactJourney, SendNeedsEveryRequiredEntry)
     ui.PressKey(Qt::Key_Home);
     EXPECT_EQ(Shown(u"countryDropdown"_s, "displayText"), u"Choose a country"_s);
     EXPECT_FALSE(CanSend());
+}
+
+TEST_F(ContactJourney, ALongPasteIntoThePhoneFieldIsMendedWithoutFloodingTheLog)
+{
+    OpenForm();
+    const QString runLog = ErrorLoggingController::Instance().CurrentLogPath();
+    const qint64 before = QFileInfo(runLog).size();
+    FillIn(ui, u"phone"_s, {});
+    QGuiApplication::clipboard()->setText(u"(0) "_s + u"0123456789"_s.repeated(500));
+    ui.PressKey(Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(Shown(u"phone"_s), u"+0"_s + u"0123456789"_s.repeated(500));
+    EXPECT_LT(QFileInfo(runLog).size() - before, 20'000) << "the run log holds the pasted text once at most";
 }
 
 TEST_F(ContactJourney, TheCountriesAndThePrivacyLinkFollowTheUser)

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
+#include "platform/io/Preferences.h"
 #include "platform/ui/Items.h"
 #include "platform/ui/Window.h"
 #include "scene/SceneManager.h"
@@ -103,6 +104,18 @@ TEST_F(DeveloperJourney, TheFetcherOpensASharedDesignInItsCountry)
 
     design->country = u"FIN"_s;
     design->product = u"altavo-500"_s;
+    backend.Inject(u"/predesign/chosen"_s, Fault::Replace(design->ToJson()));
+    backend.Inject(u"/frontline/Finland"_s, Fault::Fail(Server::ServerError));
+    ui.Tap(u"fetchDesignButton"_s);
+    ui.WaitUntil("the failed reload",
+                 [&] { return log.Has(LogLevel::Error, u"Could not fetch newest product list from backend"_s); });
+    ui.Settle();
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Could not open the design chosen"_s));
+    EXPECT_EQ(Data::DataStore::Instance().SelectedCountry()->alpha3, u"DEU"_s);
+    EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"DEU"_s);
+    EXPECT_EQ(CurrentState(), StateType::Home);
+
+    backend.ClearFaults();
     backend.Inject(u"/predesign/chosen"_s, Fault::Replace(design->ToJson()));
     ui.Tap(u"fetchDesignButton"_s);
     WaitForState(StateType::Design);

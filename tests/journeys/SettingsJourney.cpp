@@ -410,6 +410,20 @@ TEST_F(SettingsJourney, ALongLogOpensAtItsEndWithFewRowsAndHaltsTheRunLog)
     WaitForState(StateType::Settings);
 }
 
+TEST_F(SettingsJourney, ALinkOutOfAShownLogLetsTheRunLogGoOn)
+{
+    StartAtHome();
+    const QString runLog = ErrorLoggingController::Instance().CurrentLogPath();
+    OpenDeveloperPanel();
+    ui.Tap(u"logsButton"_s);
+    ui.Tap(QFileInfo(runLog).fileName());
+    Log::Info(u"While it is shown"_s);
+    ASSERT_FALSE(Files::Read(runLog)->contains("While it is shown"));
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    Log::Info(u"After the link"_s);
+    EXPECT_TRUE(Files::Read(runLog)->contains("After the link"));
+}
+
 using SettingsTour = SettingsJourney;
 
 TEST_F(SettingsTour, TheSettingsAndTheDeveloperPanel)

@@ -4,6 +4,7 @@
 #include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
 #include "platform/ui/Screen.h"
+#include "scene/materials/ReflectionController.h"
 
 #include <QTest>
 
@@ -74,6 +75,10 @@ TEST_F(StereoJourney, EachEyeSeesTheCarFromItsOwnPlaceThroughItsLens)
     EXPECT_TRUE(UI::Screen::IsLandscape());
     EXPECT_TRUE(UI::Screen::NeverSleeps());
     EXPECT_FALSE(SceneManager::Instance().OcclusionComponentsOn());
+    // A map that arrives late has the reflection drawn again.
+    Controllers::ReflectionController::Instance().FlushAndRender();
+    ui.WaitUntil("the reflection", [] { return !Controllers::ReflectionController::Instance().IsRendering(); });
+    EXPECT_FALSE(SceneManager::Instance().OcclusionComponentsOn()) << "the reflection leaves the occlusion boxes off";
     EXPECT_FLOAT_EQ(Head().WorldPosition().y(), 1.6F);
 
     const auto throughLens = [](double pixels) {

@@ -1,5 +1,6 @@
 #include "SampleCar.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/graphics/ShaderNames.h"
 #include "platform/graphics/Stage.h"
 #include "platform/io/Files.h"
 #include "scene/assembly/CarVisuals.h"
@@ -178,6 +179,28 @@ TEST_F(CarAssembly, HorizontalPanelsHaveListsAlongEachWall)
         EXPECT_NEAR(list.min[along], car.min[along], Millimetre);
         EXPECT_NEAR(list.max[along], car.max[along], Millimetre);
     }
+}
+
+TEST_F(CarAssembly, AMaterialIsSharedOnlyByMeshesThatLookAlike)
+{
+    Open("loft");
+    Build();
+
+    // The walls' textures turn with their horizontal panels, and the same finish elsewhere does not.
+    std::set<float> rotations;
+    for (const Object* object : Scene().CurrentVisuals()) {
+        for (const AssetDefinitions::MaterialDefinitionPtr& definition :
+             object->MeshDefinition()->materialDefinitions) {
+            const Graphics::MaterialPtr material = Scene().MaterialManager().GetMaterial(definition, u"test"_s);
+            if (!material)
+                continue;
+            SCOPED_TRACE((object->ToString() + u" "_s + definition->name).toStdString());
+            EXPECT_EQ(material->FindFloat(Graphics::Property::Rotation), definition->rotation);
+            EXPECT_EQ(material->MaterialShader(), Graphics::FindShader(definition->ShaderName()));
+            rotations.insert(definition->rotation);
+        }
+    }
+    EXPECT_EQ(rotations, (std::set<float>{0, 90}));
 }
 
 TEST_F(CarAssembly, AHomeLiftsSideWallHasTwoPanels)

@@ -2,6 +2,7 @@
 #include "app/diagnostics/MemoryManager.h"
 #include "data/store/DataStore.h"
 #include "shell/wiring/Wiring.h"
+#include "support/SmallProduct.h"
 #include "support/TestBackend.h"
 #include "support/TestWindow.h"
 
@@ -23,13 +24,15 @@ struct ReportingApp {
         Settle();
     }
 
-    /// The reports that reached the back end after `cause`.
-    std::size_t ReportsOf(const std::function<void()>& cause)
+    /// The reports of `message` that reached the back end after `cause`.
+    std::size_t ReportsOf(const std::function<void()>& cause, const char* message)
     {
         backend.ClearExchanges();
         cause();
         Settle();
-        return backend.Exchanges(u"/logs/error/mobile"_s).size();
+        return std::ranges::count_if(backend.Exchanges(u"/logs/error/mobile"_s), [&](const Server::Exchange& report) {
+            return report.request.body.contains(message);
+        });
     }
 
     void Settle()
@@ -45,20 +48,31 @@ struct ReportingApp {
 
 TEST(ErrorReportPaths, OnlyAReleaseSendsAReportByAnyOfThem)
 {
-    const std::vector<std::pair<const char*, std::function<void()>>> paths{
-        {"a logged error", [] { Log::Error(u"Broken"_s); }},
-        {"a low-memory warning", &Controllers::MemoryManager::OnLowMemory},
-        {"a warning of the data store",
-         [] { emit Data::DataStore::Instance().WarningReported(u"Replaced or removed unavailable components"_s); }},
+    struct Path {
+        const char* name;
+        std::function<void()> cause;
+        const char* message;
+    };
+    const std::vector<Path> paths{
+        {"a logged error", [] { Log::Error(u"Broken"_s); }, "Broken"},
+        {"a low-memory warning", &Controllers::MemoryManager::OnLowMemory, "low memory"},
+        {"a design that loses an unavailable component",
+         [] {
+             Data::DataStore& store = Data::DataStore::Instance();
+             SelectSmallProduct(store);
+             store.CurrentDesign()->components = {Choice(u"old-rail"_s, u"TYP_CAR_BUFFER_RAIL"_s, u"x"_s)};
+             store.CurrentDesign()->ValidateComponentAvailability();
+         },
+         "Replaced or removed unavailable components"},
         {"a direct call",
-         [] { ErrorLoggingController::Instance().SendLoggingMessage(u"Told"_s, {}, LogLevel::Warning); }},
+         [] { ErrorLoggingController::Instance().SendLoggingMessage(u"Told"_s, {}, LogLevel::Warning); }, "Told"},
     };
     for (const Helvard::Setup setup :
          {Helvard::Setup::Release, Helvard::Setup::Development, Helvard::Setup::DevelopmentHost}) {
         ReportingApp app(setup);
-        for (const auto& [path, cause] : paths)
-            EXPECT_EQ(app.ReportsOf(cause), setup == Helvard::Setup::Release ? 1U : 0U)
-                << path << ", setup " << int(setup);
+        for (const Path& path : paths)
+            EXPECT_EQ(app.ReportsOf(path.cause, path.message), setup == Helvard::Setup::Release ? 1U : 0U)
+                << path.name << ", setup " << int(setup);
     }
 }
 

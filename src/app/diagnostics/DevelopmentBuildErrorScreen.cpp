@@ -43,6 +43,8 @@ void DevelopmentBuildErrorScreen::ShowMessage(const QString& message, LogLevel t
         return;
     m_messages.append(
         u" - <font color=\"%1\">%2</font>"_s.arg(ColorOf(type), message.toHtmlEscaped().replace(u'\n', u"<br>"_s)));
+    if (m_messages.size() > MaximumLines)
+        m_messages.remove(0, m_messages.size() - MaximumLines);
     emit TextChanged();
     if (type != LogLevel::Error && type != LogLevel::Exception)
         Log::Info(message);

@@ -13,6 +13,9 @@ class DevelopmentBuildErrorScreen final : public SingletonBehaviour<DevelopmentB
     Q_OBJECT
 
 public:
+    /// The log keeps the newest lines only: a run may log many, and the label lays them all out for each new one.
+    static constexpr qsizetype MaximumLines = 300;
+
     /// Needs the `AppController`.
     DevelopmentBuildErrorScreen();
 

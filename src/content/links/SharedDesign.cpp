@@ -46,12 +46,4 @@ void MakeUsersCountry(const Data::Country& country)
     Controllers::UserPreferences::SaveUserSettings(settings);
 }
 
-std::optional<QString> SwitchToCountry(const QString& alpha3)
-{
-    const std::optional<Data::Country> country = CountryOfUsersMarket(alpha3);
-    if (country)
-        MakeUsersCountry(*country);
-    return country ? std::optional(country->name) : std::nullopt;
-}
-
 } // namespace Helvard::Content

@@ -18,7 +18,5 @@ Data::DesignPtr ReadSharedDesign(const QByteArray& json);
 std::optional<Data::Country> CountryOfUsersMarket(const QString& alpha3);
 /// Makes it the user's country, and saves the user's settings.
 void MakeUsersCountry(const Data::Country& country);
-/// Both of those, giving the country's name.
-std::optional<QString> SwitchToCountry(const QString& alpha3);
 
 } // namespace Helvard::Content

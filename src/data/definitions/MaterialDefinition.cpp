@@ -65,7 +65,9 @@ bool MaterialDefinition::operator==(const MaterialDefinition& other) const
 {
     return map == other.map && lightMap == other.lightMap && normalMap == other.normalMap &&
            roughnessMap == other.roughnessMap && name == other.name && SameColor(color, other.color) &&
-           Approximately(roughness, other.roughness) && Approximately(metalness, other.metalness);
+           Approximately(roughness, other.roughness) && Approximately(metalness, other.metalness) &&
+           rotation == other.rotation && transparent == other.transparent && Approximately(opacity, other.opacity) &&
+           ShaderName() == other.ShaderName();
 }
 
 } // namespace Helvard::AssetDefinitions

@@ -59,8 +59,10 @@ struct MaterialDefinition {
     /// `shaderName` when it is set, else the transparent or the main shader.
     const QString& ShaderName() const;
 
-    /// Compares name, colour, roughness, metalness, and whether the albedo, light, normal and roughness maps are the
-    /// very same objects. Together with `Hash` it decides whether a render material can be shared.
+    /// Compares name, colour, roughness, metalness, the textures' rotation, transparency, opacity and shader, and
+    /// whether the albedo, light, normal and roughness maps are the very same objects. Together with `Hash` it decides
+    /// whether a render material can be shared: the same finish on a horizontally paneled wall and beside it is turned
+    /// on the one only.
     bool operator==(const MaterialDefinition& other) const;
 
     std::int32_t Hash() const { return hash; }

@@ -83,9 +83,8 @@ Design::Choices Design::ValidateComponentAvailability()
     for (const ComponentVisualizationPtr& choice : invalid)
         ReplaceByDefault(*this, choice, *source, records);
 
-    const QString message = u"Replaced or removed unavailable components: "_s + records.join(u", "_s);
-    Log::Warning(message);
-    emit DataStore::Instance().WarningReported(message);
+    // The error reports hear of it through the log, when they report warnings.
+    Log::Warning(u"Replaced or removed unavailable components: "_s + records.join(u", "_s));
     return invalid;
 }
 

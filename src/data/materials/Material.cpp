@@ -1,7 +1,6 @@
 #include "data/materials/Material.h"
 
 #include "data/reference/DataUtility.h"
-#include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 
 namespace Helvard::Data {
@@ -35,12 +34,16 @@ QString Material::ToString() const
 
 bool Material::UseTpm(const QString& ownFlag) const
 {
-    if (ownFlag.isEmpty())
-        return useTriplanarMapping;
     const QString flag = ownFlag.trimmed().toLower();
-    if (flag != u"true" && flag != u"false")
-        throw Failure(u"Material %1 has \"%2\" where true or false is expected"_s.arg(id, ownFlag));
-    return flag == u"true";
+    if (flag.isEmpty())
+        return useTriplanarMapping;
+    if (flag == u"true" || flag == u"1" || flag == u"yes" || flag == u"on")
+        return true;
+    if (flag == u"false" || flag == u"0" || flag == u"no" || flag == u"off")
+        return false;
+    Log::Error(
+        u"Material %1 has \"%2\" where true or false is expected; it follows useTriplanarMapping"_s.arg(id, ownFlag));
+    return useTriplanarMapping;
 }
 
 QVector2D Material::TpmScale(const QStringList& ownScale) const

@@ -68,7 +68,8 @@ struct Material {
     QVector2D NormalScaleVec2() const;
 
     /// Whether a map is projected triplanarly: its own flag, else `useTriplanarMapping`.
-    /// Throws when the flag is a text other than "true" or "false".
+    /// The flag reads "true", "1", "yes" and "on" and their opposites, in any letter case; any other text logs an error
+    /// and counts as empty.
     bool UseTpmForEmissiveMap() const { return UseTpm(useTpmForEmissiveMap); }
     bool UseTpmForMetalnessMap() const { return UseTpm(useTpmForMetalnessMap); }
     bool UseTpmForRoughnessMap() const { return UseTpm(useTpmForRoughnessMap); }

@@ -114,8 +114,11 @@ void DataStore::CacheUnusedProducts(const std::vector<ProductPtr>& products)
 {
     for (const ProductPtr& product : products) {
         const QString key = GetProductCacheKey(product->id, product->countryAssociation, product->lastUpdated);
-        if (!m_cachedProducts.contains(key))
-            m_cachedProducts.insert(key, product);
+        if (m_cachedProducts.contains(key))
+            continue;
+        // An older copy of the product, of another country or timestamp, would only take memory.
+        m_cachedProducts.removeIf([&](const auto& entry) { return entry.value()->id == product->id; });
+        m_cachedProducts.insert(key, product);
     }
 }
 

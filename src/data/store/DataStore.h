@@ -56,7 +56,8 @@ public:
 
     // Products kept between reloads.
 
-    /// A product that is cached already under the same key stays.
+    /// A product that is cached already under the same key stays; otherwise the product replaces any copy of the same
+    /// id that is cached under another country or timestamp, so the cache holds at most one copy of each product.
     void CacheUnusedProducts(const std::vector<ProductPtr>& products);
     /// Null when none is cached. `country` is a country's name or "global".
     ProductPtr TryGetProductFromCache(const QString& productId, const QString& country, const QString& timeStamp) const;
@@ -135,8 +136,6 @@ public:
 signals:
     /// For the asset cache: the image loaded from this custom texture file is out of date.
     void TextureInvalidated(const QString& fileName);
-    /// For the error reports: a warning that the back end should hear of.
-    void WarningReported(const QString& message);
 
 private:
     void FindProductFamilies();

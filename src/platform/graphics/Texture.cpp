@@ -66,7 +66,7 @@ QImage Texture::NextMipmap(const QImage& image)
                 };
                 const float top = std::lerp(at(upper, column.first), at(upper, column.second), column.weight);
                 const float bottom = std::lerp(at(lower, column.first), at(lower, column.second), column.weight);
-                *out++ = static_cast<uchar>(std::lerp(top, bottom, row.weight) + 0.5F);
+                *out++ = static_cast<uchar>(std::lround(std::lerp(top, bottom, row.weight)));
             }
         }
     }

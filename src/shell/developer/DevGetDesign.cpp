@@ -41,15 +41,19 @@ Routine DevGetDesign::Fetch(QString id)
     if (!design)
         co_return Log::Error(u"Could not fetch the design "_s + id);
 
-    const std::optional<QString> country = Content::SwitchToCountry(design->country);
+    const std::optional<Data::Country> country = Content::CountryOfUsersMarket(design->country);
     if (!country)
         co_return Log::Error(u"The design's country \"%1\" is unknown"_s.arg(design->country));
 
-    Controllers::SplashController::Instance().LoadProducts(*country, [design] { Open(design); });
+    // The country becomes the user's only with its products, so a reload that fails leaves both as they were.
+    Controllers::SplashController::Instance().LoadProducts(
+        country->name, [design, country = *country] { Open(design, country); },
+        [id](const QString& reason) { Log::Error(u"Could not open the design %1: %2"_s.arg(id, reason)); });
 }
 
-void DevGetDesign::Open(const Data::DesignPtr& design)
+void DevGetDesign::Open(const Data::DesignPtr& design, const Data::Country& country)
 {
+    Content::MakeUsersCountry(country);
     Data::DataStore& store = Data::DataStore::Instance();
     store.SetSelectedProduct(store.FindProduct(design->Product()));
     store.SetCurrentDesign(design);

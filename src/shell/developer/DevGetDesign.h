@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Forward.h"
+#include "data/reference/Country.h"
 #include "platform/core/Routine.h"
 
 #include <QObject>
@@ -23,7 +24,7 @@ public:
 
 private:
     static Routine Fetch(QString id);
-    static void Open(const Data::DesignPtr& design);
+    static void Open(const Data::DesignPtr& design, const Data::Country& country);
 
     QString m_targetID;
 };

@@ -22,7 +22,7 @@ using namespace Controllers;
 void WireApp(Services& services, const LaunchOptions& options)
 {
     services.Add<AppController>(options.setup);
-    auto& reports = services.Add<ErrorLoggingController>();
+    services.Add<ErrorLoggingController>();
     services.Add<Utilities::DevelopmentBuildErrorScreen>();
     services.Add<InputController>();
     services.Add<LocalizationController>();
@@ -33,9 +33,7 @@ void WireApp(Services& services, const LaunchOptions& options)
     services.Add<HapticsController>();
     services.Add<NetworkUiMessageController>();
 
-    auto& store = services.Add<Data::DataStore>();
-    Connect(&store, &Data::DataStore::WarningReported, &reports,
-            [&reports](const QString& message) { reports.SendLoggingMessage(message, u""_s, LogLevel::Warning); });
+    services.Add<Data::DataStore>();
     services.Add<SaveController>();
     services.Add<StoreReviewController>();
     services.Add<CrmController>();

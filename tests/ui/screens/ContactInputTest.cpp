@@ -1,4 +1,5 @@
 #include "app/services/CrmApiResponse.h"
+#include "support/LogCapture.h"
 #include "support/WidgetStage.h"
 #include "ui/screens/contact/ContactFormValidator.h"
 #include "ui/screens/contact/EmailAddress.h"
@@ -47,6 +48,17 @@ TEST(PhoneInput, TakesDigitsAfterOnePlus)
     PhoneInputValidator().validate(pasted, cursor);
     EXPECT_EQ(pasted, u"+493012"_s);
     EXPECT_EQ(cursor, 5);
+}
+
+TEST(PhoneInput, ALongPasteIsMendedWithoutLoggingItsCharacters)
+{
+    const LogCapture log;
+    QString pasted = u"("_s + u"0123456789"_s.repeated(1000) + u')';
+    int cursor = int(pasted.size());
+    PhoneInputValidator().validate(pasted, cursor);
+    EXPECT_EQ(pasted, u'+' + u"0123456789"_s.repeated(1000));
+    EXPECT_EQ(cursor, pasted.size());
+    EXPECT_TRUE(log.Messages(LogLevel::Log).isEmpty());
 }
 
 TEST(ContactFormValidator, EnablesItsControlForAFilledFormOnly)

@@ -13,11 +13,8 @@ bool IsWellFormed(const QString& text)
     return text.startsWith(u'+') && std::all_of(text.begin() + 1, text.end(), [](QChar ch) { return ch.isNumber(); });
 }
 
-} // namespace
-
-QChar PhoneInputValidator::Validate(QString& text, int& pos, QChar ch)
+QChar Accept(QString& text, int& pos, QChar ch)
 {
-    Log::Info(u"Text = %1; pos = %2; chr = %3"_s.arg(text, QString::number(pos), QString(ch)));
     if (!ch.isNumber() && !(ch == u'+' && text.isEmpty()))
         return {};
 
@@ -29,6 +26,14 @@ QChar PhoneInputValidator::Validate(QString& text, int& pos, QChar ch)
     return ch;
 }
 
+} // namespace
+
+QChar PhoneInputValidator::Validate(QString& text, int& pos, QChar ch)
+{
+    Log::Info(u"Text = %1; pos = %2; chr = %3"_s.arg(text, QString::number(pos), QString(ch)));
+    return Accept(text, pos, ch);
+}
+
 QValidator::State PhoneInputValidator::validate(QString& input, int& pos) const
 {
     if (IsWellFormed(input))
@@ -38,7 +43,8 @@ QValidator::State PhoneInputValidator::validate(QString& input, int& pos) const
     int end = 0;
     int cursor = 0;
     for (qsizetype index = 0; index < input.size(); ++index) {
-        if (const QChar accepted = Validate(text, end, input.at(index)); !accepted.isNull())
+        // Unlogged: a long paste would log its growing text once for each of its characters.
+        if (const QChar accepted = Accept(text, end, input.at(index)); !accepted.isNull())
             text += accepted;
         if (index < pos)
             cursor = end;

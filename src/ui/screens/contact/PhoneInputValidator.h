@@ -17,7 +17,7 @@ public:
     /// the "+" into an empty `text` before a digit.
     static QChar Validate(QString& text, int& pos, QChar ch);
 
-    /// Mends the text, as if it had been typed character by character.
+    /// Mends the text, as if it had been typed character by character, but without logging each character.
     State validate(QString& input, int& pos) const override;
 };
 
