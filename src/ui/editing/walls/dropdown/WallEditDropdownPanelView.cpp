@@ -52,6 +52,7 @@ void WallEditDropdownPanelView::Enable(Data::IDataContext& dataContext)
     m_titleText = WallTitle(WallRules::GetTargetWallTypes());
     emit titleTextChanged();
     ShowExtraFeature();
+    AnnounceSavedFinish();
 
     if (SelectedFinish() == NoFinish)
         return;
