@@ -1,8 +1,11 @@
 #include "CarEditing.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/ComponentTypes.h"
+#include "data/definitions/MeshDefinition.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "scene/SceneManager.h"
+#include "scene/visualization/VisualizationObject.h"
 #include "support/DesignSteps.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +24,17 @@ QString CeilingParts(const Data::Design& design)
     return parts.join(u' ');
 }
 
-class CeilingJourney : public CarEditing {};
+class CeilingJourney : public CarEditing {
+protected:
+    /// Whether the car as it was last built has a part of that type.
+    static bool HasPart(const QString& type)
+    {
+        return std::ranges::any_of(SceneManager::Instance().CurrentVisuals(), [&](const auto* object) {
+            return std::ranges::any_of(object->MeshDefinition()->partDefinitions,
+                                       [&](const auto& part) { return part.type == type; });
+        });
+    }
+};
 
 TEST_F(CeilingJourney, ModelFinishAndLightChangeTheCarAndLeaveThePredesignAlone)
 {
@@ -74,6 +87,20 @@ TEST_F(CeilingJourney, TheRulesWithholdFinishesAndLights)
     OpenFromEditMenu(ui, u"ceiling"_s);
     EXPECT_EQ(Options(u"finishes"_s), u"PT1* F ST2 ST3 ST4 PT3"_s);
     EXPECT_EQ(Options(u"lights"_s), u"LED_NEUTRAL* LED_WARM"_s);
+}
+
+TEST_F(CeilingJourney, ADiffuserThatTheEditorGivesTheCeilingIsBuiltAtOnce)
+{
+    Open(u"n-altavo"_s, u"C303"_s, u"CHN"_s);
+    CurrentDesign().TryGetComponentOfType(Ceiling)->parts.clear();
+    SceneManager::Instance().UpdateState(false);
+    WaitForCar();
+    ASSERT_FALSE(HasPart(u"MAT_CAR_CEILING_PANEL_GRAPHIC"_s));
+
+    OpenFromEditMenu(ui, u"ceiling"_s);
+    WaitForCar();
+    EXPECT_EQ(CeilingParts(CurrentDesign()), u"MAT_CAR_CEILING_PANEL_GRAPHIC:DF1"_s);
+    EXPECT_TRUE(HasPart(u"MAT_CAR_CEILING_PANEL_GRAPHIC"_s));
 }
 
 } // namespace

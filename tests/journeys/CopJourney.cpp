@@ -239,6 +239,22 @@ TEST_F(CopJourney, TheClassicEditorStartsFromTheDesignAndPlacesItsCops)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(CopJourney, TheClassicEditorOffersNoVariantWhoseFinishesTheRulesAllReject)
+{
+    ChangeRule("indiaFinishExceptions", uR"({"and": [{"!": {"and": [{"==": [{"var": "TESTING"}, "copFinish"]},
+                                          {"in": [{"var": "COP"}, ["WQL330FH", "WQN660SWING"]]}]}}, %1]})"_s);
+    Open(u"n-altavo"_s, u"C301"_s, u"CHN"_s, ClassicEditor);
+    const QString wallA = Choice(WallA);
+    OpenFromEditMenu(ui, u"cop"_s);
+    EXPECT_TRUE(ui.Shows(u"singleVariant"_s)) << "WQL330FH is not offered";
+    EXPECT_EQ(FamiliesOnOffer(), u"WQL330* WQL220 WQP286"_s) << "nor WQN660";
+
+    ChooseFamily(u"WQP286"_s);
+    ChooseFamily(u"WQL330"_s);
+    EXPECT_EQ(Choice(COP), u"WQL330PH:F"_s);
+    EXPECT_EQ(Choice(WallA), wallA);
+}
+
 TEST_F(CopJourney, TheClassicEditorHasSwingPanelsInTheWideShapeOnly)
 {
     Open(u"altavo-500-ena"_s, u"N101"_s, u"USA"_s, ClassicEditor);

@@ -4,14 +4,14 @@
 
 #include "app/services/ToastController.h"
 #include "data/constants/ComponentTypes.h"
+#include "data/definitions/MeshDefinition.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
-#include "platform/io/Files.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraController.h"
+#include "scene/visualization/VisualizationObject.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 namespace Helvard::Testing {
 namespace {
@@ -31,17 +31,14 @@ protected:
         OpenPredesign(u"altavo-500"_s, sapId);
     }
 
-    /// Has the back end serve the sample's rules with one of them wrapped: `%1` stands for the rule as it was.
-    void ChangeRule(const char* name, const QString& rule)
-    {
-        const QString file = u"rules_R21.1.json"_s;
-        auto rules = nlohmann::ordered_json::parse(Files::Read(SampleFolder() + u"/rules/"_s + file)->toStdString());
-        rules[name] =
-            nlohmann::ordered_json::parse(rule.arg(QString::fromStdString(rules.at(name).dump())).toStdString());
-        backend.Inject(file, Fault::Replace(QByteArray::fromStdString(rules.dump())));
-    }
-
     QString FinishOf(const QString& type) const { return CurrentDesign().GetFinishOfComponentType(type); }
+
+    /// The finish of the part of that type in the car as it was last built; empty without one.
+    static QString BuiltFinishOf(const QString& type)
+    {
+        const auto* part = SceneManager::Instance().GetVisualOfType(type);
+        return part ? part->MeshDefinition()->Finish() : QString();
+    }
 
     QString MirrorId() const
     {
@@ -118,6 +115,37 @@ TEST_F(DesignJourney, ALockedFrameFollowsTheDoor)
     EXPECT_FALSE(ui.Shows(u"frameFinishes"_s));
     ui.Tap(u"doorFinishes/ST3 button"_s);
     EXPECT_EQ(FinishOf(WallA), u"ST3"_s);
+}
+
+TEST_F(DesignJourney, TheDoorPanelOffersNothingOfAnEarlierVisitAndAlwaysRebuildsTheCar)
+{
+    StartAtHome();
+    OpenPredesign(u"home"_s, u"N101"_s);
+    OpenFromEditMenu(ui, u"doors"_s);
+    EXPECT_TRUE(ui.Shows(u"doorFinishes/ST3 button"_s));
+    CloseEditors(ui);
+
+    OpenPredesign(u"altavo-500"_s, u"N101"_s);
+    const QString frame = FinishOf(WallA);
+    for (const QString& door : DoorComponentTypes)
+        CurrentDesign().RemoveComponentsOfType(door);
+    OpenFromEditMenu(ui, u"doors"_s);
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"doorFinishes/ST3 button"_s));
+    EXPECT_FALSE(ui.Shows(u"frameFinishes"_s));
+    EXPECT_EQ(FinishOf(WallA), frame);
+    CloseEditors(ui);
+
+    // Without a front wall a door pick still reaches the car, also where the frame would follow the door.
+    OpenPredesign(u"home"_s, u"N101"_s);
+    CurrentDesign().RemoveComponentsOfType(WallA);
+    OpenFromEditMenu(ui, u"doors"_s);
+    ASSERT_NE(BuiltFinishOf(DoorA), u"ST3"_s);
+    ui.Tap(u"doorFinishes/ST3 button"_s);
+    WaitForCar();
+    EXPECT_EQ(FinishOf(DoorA), u"ST3"_s);
+    EXPECT_EQ(BuiltFinishOf(DoorA), u"ST3"_s);
+    EXPECT_FALSE(log.Has(LogLevel::Exception, u""_s));
 }
 
 TEST_F(DesignJourney, ThePickerIsEmptiedWhenTheRulesAllowNoDoorFinish)

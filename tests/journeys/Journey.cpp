@@ -10,6 +10,7 @@
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Json.h"
 #include "platform/device/DeepLinkReceiver.h"
+#include "platform/io/Files.h"
 #include "scene/SceneManager.h"
 
 #include <QDir>
@@ -90,6 +91,14 @@ void Journey::OpenPredesign(const QString& productId, const QString& sapId, cons
         return CurrentState() == StateType::Design && Data::DataStore::Instance().CurrentDesign() != before;
     });
     WaitForCar();
+}
+
+void Journey::ChangeRule(const char* name, const QString& rule)
+{
+    const QString file = u"rules_R21.1.json"_s;
+    auto rules = nlohmann::ordered_json::parse(Files::Read(SampleFolder() + u"/rules/"_s + file)->toStdString());
+    rules[name] = nlohmann::ordered_json::parse(rule.arg(QString::fromStdString(rules.at(name).dump())).toStdString());
+    backend.Inject(file, Fault::Replace(QByteArray::fromStdString(rules.dump())));
 }
 
 std::vector<bool> Journey::Offers(const QStringList& productIds)

@@ -57,6 +57,9 @@ protected:
     /// Lets the screen come to rest, and writes it, or its `area` when one is given, as `name` when pictures were asked
     /// for.
     void Snap(const QString& name, const QRect& area = {});
+    /// Has the back end serve the sample's rules with one of them wrapped: `%1` stands for the rule as it was. Before
+    /// `Start`.
+    void ChangeRule(const char* name, const QString& rule);
     /// Which of `productIds` the home screen's new-building entry offers, in their order. From the home screen, and
     /// back to it.
     std::vector<bool> Offers(const QStringList& productIds);

@@ -48,6 +48,8 @@ protected:
         return QDir(Controllers::DataPaths::CustomTextureDirectory()).entryList(QDir::Files);
     }
 
+    static bool ShowsToast(MessageId message) { return Controllers::ToastController::Instance().IsShowing(message); }
+
     void Delete(const QString& id)
     {
         ui.Tap(id + u" button/deleteButton"_s);
@@ -67,10 +69,16 @@ TEST_F(PhotoFinish, FromTheGalleryOnAWallSurvivesARestartAndCanBeDeleted)
     CropAndChooseType();
     const QString id = NameAndStore(u"Flag"_s);
     ASSERT_EQ(CurrentState(), StateType::EditWall);
+    EXPECT_TRUE(ShowsToast(MessageId::FinishSaved));
     EXPECT_EQ(Wall(u'B') + Wall(u'C') + Wall(u'D'), u"LP1"_s + id + u"LP1"_s);
     EXPECT_THAT(PhotoFiles(), ElementsAre(id + u".png"_s));
+    ui.Tap(u"FinishSaved-toast/confirmButton"_s);
+    ui.WaitUntil("the toast's end", [] { return !ShowsToast(MessageId::FinishSaved); });
     ui.PressBack();
     EXPECT_EQ(CurrentState(), StateType::SelectWall) << "the way back does not lead through the photo's steps";
+    LeaveEditors();
+    EditFloor();
+    EXPECT_FALSE(ShowsToast(MessageId::FinishSaved)) << "it was the wall's";
 
     SaveRestartAndReopen();
     EXPECT_EQ(Wall(u'C'), id);

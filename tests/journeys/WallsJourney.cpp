@@ -155,6 +155,33 @@ TEST_P(EitherWallEditor, FramesAGlassBackWallAndKeepsTheFrameWhenASideWallChange
     EXPECT_EQ(Choice(GlassWallFrame), u"GLASS_C_FRAME:");
 }
 
+TEST_P(EitherWallEditor, FramesTheBackWallWhileAnyPanelOfItIsGlass)
+{
+    Open(u"altavo-500"_s, Birch);
+    EditWall(u'C');
+    Press(u"panelSides"_s);
+    Pick(u"GL1"_s);
+    EXPECT_EQ(Wall(u'C'), u"GL1|LW7|GL1");
+    EXPECT_EQ(Choice(GlassWallFrame), u"GLASS_C_FRAME:");
+    EXPECT_TRUE(IsBuilt(u"GLASS_C_FRAME"_s));
+
+    Press(u"panelCenter"_s);
+    Pick(u"LW1"_s);
+    EXPECT_EQ(Choice(GlassWallFrame), u"GLASS_C_FRAME:") << "the outer panels are still glass";
+    Press(u"panelSides"_s);
+    Pick(u"LW2"_s);
+    EXPECT_EQ(Choice(GlassWallFrame), u"");
+    EXPECT_FALSE(IsBuilt(u"GLASS_C_FRAME"_s));
+
+    Press(u"panelCenter"_s);
+    Pick(u"GL2"_s);
+    Press(u"panelSides"_s);
+    Pick(u"LW1"_s);
+    EXPECT_EQ(Wall(u'C'), u"LW1|GL2|LW1");
+    EXPECT_EQ(Choice(GlassWallFrame), u"GLASS_C_FRAME:") << "the middle panel is glass";
+    EXPECT_TRUE(IsBuilt(u"GLASS_C_FRAME"_s));
+}
+
 TEST_P(EitherWallEditor, DeletingAPhotoFinishRestoresExactlyWhatWoreIt)
 {
     Open(u"altavo-500"_s, Birch);

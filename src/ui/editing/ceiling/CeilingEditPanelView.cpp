@@ -72,8 +72,10 @@ void CeilingEditPanelView::Enable(Data::IDataContext& dataContext)
     const Data::GenericComponent ceiling = Pruned(*current);
     m_finishContainer->UpdateState(ceiling.finishes, &m_finishToggleGroup, choice->Finish(), false, false, true);
     // First, because the extra row takes its width from the finishes.
-    CheckExtraFeatures(ceiling);
+    const bool diffuserAdded = CheckExtraFeatures(ceiling);
     m_finishContainer->CenterToFinish(choice->Finish());
+    if (diffuserAdded)
+        RebuildCar();
 }
 
 void CeilingEditPanelView::CreateCeilingButtons(const QString& currentId)
@@ -114,30 +116,32 @@ bool CeilingEditPanelView::HasDiffuserChoice(const Data::GenericComponent& ceili
            DataConstants::Components::DiffuserCeilings.contains(ceiling.id) && !product.DiffuserFinishes().empty();
 }
 
-void CeilingEditPanelView::CheckExtraFeatures(const Data::GenericComponent& ceiling)
+bool CeilingEditPanelView::CheckExtraFeatures(const Data::GenericComponent& ceiling)
 {
     Data::ComponentVisualization& choice = CeilingChoice();
     const bool diffusers = HasDiffuserChoice(ceiling);
     const bool lights = !diffusers && ceiling.lights.size() > 1 && !choice.parts.empty();
     m_diffuserContainer->SetActive(diffusers);
     m_ledPanel->SetActive(lights);
-    if (diffusers)
-        ShowDiffusers(choice);
+    const bool diffuserAdded = diffusers && ShowDiffusers(choice);
     if (lights)
         m_ledPanel->Show(ceiling.lights, PartFinish(choice, CeilingLight));
     if (diffusers || lights)
         Log::Info(u"Extra features for ceiling"_s);
+    return diffuserAdded;
 }
 
-void CeilingEditPanelView::ShowDiffusers(Data::ComponentVisualization& choice)
+bool CeilingEditPanelView::ShowDiffusers(Data::ComponentVisualization& choice)
 {
     FinishContainer::Finishes diffusers;
     for (const Data::FinishPtr& finish : SelectedProduct().DiffuserFinishes())
         diffusers.push_back(Data::ComponentDataFinish::FromFinish(*finish));
-    if (!FindById(diffusers, PartFinish(choice, CeilingDiffuser)))
+    const bool offered = FindById(diffusers, PartFinish(choice, CeilingDiffuser)) != nullptr;
+    if (!offered)
         SetPartFinish(choice, CeilingDiffuser, FirstId(diffusers));
     m_diffuserContainer->UpdateState(diffusers);
     m_diffuserContainer->CenterToFinish(PartFinish(choice, CeilingDiffuser));
+    return !offered;
 }
 
 void CeilingEditPanelView::ChangeCeiling(const Data::GenericComponent& picked)

@@ -30,10 +30,10 @@ private:
     /// A copy without the finishes and lights that the rules reject.
     Data::GenericComponent Pruned(const Data::GenericComponent& ceiling) const;
     bool HasDiffuserChoice(const Data::GenericComponent& ceiling) const;
-    /// Shows the lights, the diffusers or neither.
-    void CheckExtraFeatures(const Data::GenericComponent& ceiling);
-    /// Gives the choice the first diffuser unless it has one that the product knows.
-    void ShowDiffusers(Data::ComponentVisualization& choice);
+    /// Shows the lights, the diffusers or neither. True when the design was given a diffuser, which the car then lacks.
+    bool CheckExtraFeatures(const Data::GenericComponent& ceiling);
+    /// Gives the choice the first diffuser unless it has one that the product knows; true when it did.
+    bool ShowDiffusers(Data::ComponentVisualization& choice);
 
     void ChangeCeiling(const Data::GenericComponent& picked);
     void ChangeFinish(const QString& finishId);

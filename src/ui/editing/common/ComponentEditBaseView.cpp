@@ -1,8 +1,6 @@
 #include "ui/editing/common/ComponentEditBaseView.h"
 
 #include "app/AppController.h"
-#include "app/persistence/SaveController.h"
-#include "app/services/ToastController.h"
 #include "app/views/ViewController.h"
 #include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
@@ -140,14 +138,6 @@ void ComponentEditBaseView::StartCustomMaterialFlow()
     DataContext().SetSelectedComponentType(m_componentType);
     DataContext().SelectedComponentParts() = EditedParts();
     AppController::Instance().SetState(StateType::CustomMaterialInputChoice);
-}
-
-void ComponentEditBaseView::AnnounceSavedFinish()
-{
-    auto& saves = Controllers::SaveController::Instance();
-    if (saves.NewCustomFinishSaved())
-        Controllers::ToastController::Instance().ShowToast(MessageId::FinishSaved);
-    saves.SetNewCustomFinishSaved(false);
 }
 
 void ComponentEditBaseView::ShowRemovePrompt(const QString& finishId, FinishButton* targetButton)

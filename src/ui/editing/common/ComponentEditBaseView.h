@@ -93,8 +93,6 @@ protected:
     /// Hands the component and its parts to the photo flow, and enters that.
     virtual void StartCustomMaterialFlow();
     GenericConfirmationPrompt& ArExitPrompt() const;
-    /// Shows the toast for a finish that has been saved since the last call.
-    static void AnnounceSavedFinish();
 
     // Building. A `name` is a translation key, and `reference` is the field that keeps the new tab.
 

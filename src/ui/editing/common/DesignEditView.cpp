@@ -1,6 +1,8 @@
 #include "ui/editing/common/DesignEditView.h"
 
 #include "app/AppController.h"
+#include "app/persistence/SaveController.h"
+#include "app/services/ToastController.h"
 #include "data/store/IDataContext.h"
 #include "platform/core/Failure.h"
 #include "scene/SceneManager.h"
@@ -62,6 +64,14 @@ void DesignEditView::RebuildCarAndLookAt(const QString& componentType)
         camera.FocusOnComponentType(componentType);
         camera.ZoomOnComponentType(componentType);
     });
+}
+
+void DesignEditView::AnnounceSavedFinish()
+{
+    auto& saves = Controllers::SaveController::Instance();
+    if (saves.NewCustomFinishSaved())
+        Controllers::ToastController::Instance().ShowToast(MessageId::FinishSaved);
+    saves.SetNewCustomFinishSaved(false);
 }
 
 } // namespace Helvard::UI

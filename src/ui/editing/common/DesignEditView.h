@@ -37,6 +37,9 @@ protected:
     /// Moves the camera once the car stands: it can only aim at what is shown, and a new model may have to load.
     void RebuildCar(CameraMove move);
     void RebuildCarAndLookAt(const QString& componentType);
+    /// Shows the toast for a finish that the photo flow has saved since the last call. Every editor that starts
+    /// that flow calls it when it is shown, since the flow ends in the editor that started it.
+    static void AnnounceSavedFinish();
 
 private:
     Data::IDataContext* m_dataContext = nullptr;

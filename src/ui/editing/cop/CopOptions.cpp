@@ -9,6 +9,8 @@
 #include "rules/Rules.h"
 #include "ui/editing/common/OptionLists.h"
 
+#include <algorithm>
+
 namespace Helvard::UI::CopOptions {
 namespace {
 
@@ -25,14 +27,34 @@ Data::Product& ProductOf(const Data::IDataContext& context)
     return Require(context.SelectedProduct(), "product");
 }
 
-bool IsOffered(const QString& variantId, const Data::IDataContext& context)
+/// A variant whose finishes the rules all reject could only be put into the design without a finish.
+bool HasAllowedFinish(const Data::GenericComponent& variant, const QString& position, const Data::IDataContext& context)
 {
-    const std::optional<QString> position = Positions::RulesMatchCopPreference(variantId, DesignOf(context));
-    if (position && Data::Rules::IsCopValidForDesign(context, variantId, *position))
-        return true;
-    Log::Warning(
-        u"Removed %1: %2"_s.arg(variantId, position ? u"did not pass validity check"_s : u"no position match"_s));
-    return false;
+    return variant.finishes.empty() ||
+           std::ranges::any_of(variant.finishes, [&](const Data::ComponentDataFinish& finish) {
+               return Data::Rules::IsCopFinishValidForDesign(context, finish.id, variant, position);
+           });
+}
+
+/// Why the variant may not be chosen; empty when it may.
+QString Refusal(const Data::GenericComponent& variant, const Data::IDataContext& context)
+{
+    const std::optional<QString> position = Positions::RulesMatchCopPreference(variant.id, DesignOf(context));
+    if (!position)
+        return u"no position match"_s;
+    if (!Data::Rules::IsCopValidForDesign(context, variant.id, *position))
+        return u"did not pass validity check"_s;
+    if (!HasAllowedFinish(variant, *position, context))
+        return u"no finish passes the rules"_s;
+    return {};
+}
+
+bool IsOffered(const Data::GenericComponent& variant, const Data::IDataContext& context)
+{
+    const QString refusal = Refusal(variant, context);
+    if (!refusal.isEmpty())
+        Log::Warning(u"Removed %1: %2"_s.arg(variant.id, refusal));
+    return refusal.isEmpty();
 }
 
 /// The first preferred position when that is valid, else the first valid one; a null string when none is.
@@ -48,7 +70,8 @@ QString PositionFor(const QString& variantId, const Data::Design& design)
 Families FilterCopModels(Families families, const Data::IDataContext& context)
 {
     for (Data::CopModel& family : families)
-        OptionLists::Prune(family.copTypes, [&](const QString& id) { return IsOffered(id, context); });
+        std::erase_if(family.copTypes,
+                      [&](const Data::GenericComponent& variant) { return !IsOffered(variant, context); });
     std::erase_if(families, [](const Data::CopModel& family) { return family.copTypes.empty(); });
     if (families.empty()) {
         const Data::Product& product = ProductOf(context);

@@ -20,7 +20,8 @@ struct Category {
     Families families;
 };
 
-/// Copies with only the variants that have a position and pass the rules; a family left without one is dropped.
+/// Copies with only the variants that have a position, pass the rules and have a finish that passes them; a family
+/// left without one is dropped.
 Families FilterCopModels(Families families, const Data::IDataContext& context);
 /// The product's families that have a variant; of those that share an id, the first.
 Families DistinctFamilies(const Data::Product& product);

@@ -36,11 +36,16 @@ Finishes Filter(const Finishes& offered, const std::function<bool(const QString&
 }
 
 /// An empty list empties the picker, so that it never offers the finishes of an earlier design.
+void Show(FinishContainer& picker, ZelvorToggleGroup& group, const Finishes& finishes)
+{
+    picker.UpdateState(finishes, &group, {}, true, true, false);
+}
+
 void Fill(FinishContainer& picker, ZelvorToggleGroup& group, const Finishes& finishes, const QString& emptyError)
 {
     if (finishes.empty())
         Log::Error(emptyError);
-    picker.UpdateState(finishes, &group, {}, true, true, false);
+    Show(picker, group, finishes);
 }
 
 void CenterTo(FinishContainer& picker, const QString& finishId)
@@ -63,8 +68,16 @@ void DoorEditPanelView::Enable(Data::IDataContext& dataContext)
     DesignEditView::Enable(dataContext);
     const Data::Design& design = CurrentDesign();
     const Data::Design::Choices doors = design.TryGetComponentsOfTypes(DoorComponentTypes);
-    if (doors.empty())
-        return Log::Error(u"No doors found from design!"_s);
+    if (doors.empty()) {
+        // Nothing of an earlier visit may stay on offer: a tap would write it into this design.
+        Log::Error(u"No doors found from design!"_s);
+        m_frameAndDoorLinked = false;
+        Show(*m_doorFinishContainer, m_doorFinishToggleGroup, {});
+        Show(*m_doorFrameFinishContainer, m_doorFrameFinishToggleGroup, {});
+        m_frameOffered = false;
+        emit frameOfferedChanged();
+        return;
+    }
     const QString doorFinish = doors.front()->Finish();
     const QString frameFinish = design.GetFinishOfComponentType(WallA);
 
@@ -101,7 +114,10 @@ void DoorEditPanelView::SelectFrameDoorFinish(const QString& finishId)
 
 void DoorEditPanelView::ChangeDoorFrameFinish(const QString& finishId)
 {
-    Require(CurrentDesign().TryGetComponentOfType(WallA), "front wall").finish = finishId;
+    if (const Data::ComponentVisualizationPtr frame = CurrentDesign().TryGetComponentOfType(WallA))
+        frame->finish = finishId;
+    else
+        Log::Warning(u"Could not apply to "_s + WallA);
 }
 
 Finishes DoorEditPanelView::DoorFinishes() const

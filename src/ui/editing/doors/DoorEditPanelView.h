@@ -24,7 +24,7 @@ public:
     /// Puts the finish on every door, and on the frame when the rules lock it to them, and rebuilds the car.
     void SelectDoorFinish(const QString& finishId);
     void SelectFrameDoorFinish(const QString& finishId);
-    /// Changes the design only.
+    /// Changes the design only; a design without a front wall is logged and left as it is.
     void ChangeDoorFrameFinish(const QString& finishId);
 
 signals:

@@ -1,8 +1,12 @@
 #include "ui/editing/walls/WallChanges.h"
 
+#include "data/catalogue/Finish.h"
+#include "data/catalogue/Product.h"
 #include "data/constants/DataConstants.h"
 #include "data/design/Design.h"
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 namespace Helvard::UI::WallChanges {
 
@@ -17,6 +21,23 @@ ComponentVisualizationPtr WallToChange(const Design& design, const QString& wall
     if (!choice)
         Log::Warning(u"Could not apply to "_s + wall);
     return choice;
+}
+
+bool IsGlass(const Product& product, const QString& finishId)
+{
+    const FinishPtr finish = product.FindFinish(finishId);
+    return finish && finish->materials.contains(DataConstants::Materials::Glass);
+}
+
+/// A divided wall shows its panels, an undivided one its own finish.
+bool ShowsGlass(const Design& design, const Product& product, const QString& wall)
+{
+    const ComponentVisualizationPtr choice = design.TryGetComponentOfType(wall);
+    if (!choice)
+        return false;
+    if (choice->parts.empty())
+        return IsGlass(product, choice->Finish());
+    return std::ranges::any_of(choice->parts, [&](const PartPtr& panel) { return IsGlass(product, panel->finish); });
 }
 
 } // namespace
@@ -64,10 +85,10 @@ void Divide(Design& design, const QString& wall, const QStringList& panels)
     }
 }
 
-bool FitGlassFrame(Design& design, const ComponentDataFinish& backWallFinish, const QString& frameFinish)
+bool FitGlassFrame(Design& design, const Product& product, const QString& frameFinish)
 {
     const QString& frame = DataConstants::Components::GlassFrame;
-    if (!backWallFinish.materials.contains(DataConstants::Materials::Glass))
+    if (!ShowsGlass(design, product, Type::WallC))
         return design.HasComponentOfType(Type::GlassWallFrame) && design.RemoveComponentsOfType(Type::GlassWallFrame);
     return !design.HasComponent(frame) &&
            design.AddComponent(std::make_shared<ComponentVisualization>(frame, Type::GlassWallFrame, frameFinish),

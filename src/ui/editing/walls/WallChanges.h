@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/Forward.h"
-#include "data/catalogue/ComponentDataFinish.h"
 
 #include <QStringList>
 
@@ -20,9 +19,10 @@ void FinishPanels(Data::Design& design, const QString& wall, const QStringList& 
 /// Adds the panels that are missing in the wall's own finish, so the wall looks as before.
 void Divide(Data::Design& design, const QString& wall, const QStringList& panels);
 
-/// Adds the frame of the back wall, in `frameFinish`, when that wall is given glass, and removes it for any other
-/// finish. Answers whether the design changed.
-bool FitGlassFrame(Data::Design& design, const Data::ComponentDataFinish& backWallFinish, const QString& frameFinish);
+/// Fits the frame of the back wall to the whole of that wall as it stands: the frame is there, in `frameFinish` when
+/// it is added, while any panel of the wall (or the wall itself, undivided) is glass, and goes with the last glass.
+/// Answers whether the design changed.
+bool FitGlassFrame(Data::Design& design, const Data::Product& product, const QString& frameFinish);
 void SetDecoPackage(Data::Design& design, const QString& package);
 void SetLaminateList(Data::Design& design, const QString& list, const QStringList& positions);
 /// The component id of the design's choice of that type; empty when it has none.

@@ -52,6 +52,7 @@ void WallEditDropdownPanelView::Enable(Data::IDataContext& dataContext)
     m_titleText = WallTitle(WallRules::GetTargetWallTypes());
     emit titleTextChanged();
     ShowExtraFeature();
+    AnnounceSavedFinish();
 
     if (SelectedFinish() == NoFinish)
         return;
@@ -138,14 +139,13 @@ void WallEditDropdownPanelView::OnRegularFinishSelected(const QString& finishId)
 void WallEditDropdownPanelView::ApplyFinish(const QString& finishId)
 {
     const QStringList walls = WallRules::GetTargetWallTypes();
-    if (walls.contains(DataConstants::ComponentType::WallC))
-        m_extras->FollowBackWall(Require(m_accordion->Find(finishId), "finish on offer"));
-
     if (const WallPanelSelection selection = m_paneling->CurrentPanelSelection();
         selection == WallPanelSelection::Undivided)
         WallChanges::FinishWalls(CurrentDesign(), walls, finishId);
     else
         ApplyFinishToPanels(selection, finishId);
+    if (walls.contains(DataConstants::ComponentType::WallC))
+        m_extras->FollowBackWall();
     m_extras->UpdateExtraComponentContainer();
     Log::Info(u"Selected a finish %1 and applied to %2"_s.arg(finishId, walls.join(u", ")));
 }

@@ -90,12 +90,12 @@ void WallExtraChoices::ShowFrame()
     }
 }
 
-void WallExtraChoices::FollowBackWall(const Data::ComponentDataFinish& finish)
+void WallExtraChoices::FollowBackWall()
 {
     QString frameFinish = u""_s;
     if (m_frameRow && m_frameRow->First())
         frameFinish = m_frameRow->HasFinish(m_frameFinish) ? m_frameFinish : m_frameRow->First()->Finish().id;
-    if (WallChanges::FitGlassFrame(Design(), finish, frameFinish))
+    if (WallChanges::FitGlassFrame(Design(), Require(m_dataContext->SelectedProduct(), "product"), frameFinish))
         ShowFrame();
 }
 

@@ -26,8 +26,8 @@ public:
 
     // These change the design and leave the rebuild to the caller.
 
-    /// Adds or removes the frame, as the back wall's new finish needs it.
-    void FollowBackWall(const Data::ComponentDataFinish& finish);
+    /// Adds or removes the frame, as the back wall needs it now that its finish changed.
+    void FollowBackWall();
     /// Keeps the list among those that the walls' finishes call for. True when it had to be changed.
     bool UpdateExtraComponentContainer();
 

@@ -11,6 +11,11 @@ void WallExtraComponentContainer::PopulateLists(const std::vector<Data::GenericC
         Destroy(button);
 
     for (const Data::GenericComponent& component : components) {
+        // The first list of an id wins; a button for a later one would be held by no one and never destroyed.
+        if (m_buttons.Contains(component.id)) {
+            Log::Warning(u"Skipped a second list of the id "_s + component.id);
+            continue;
+        }
         auto* button = Instantiate<ComponentButton>(m_buttonTemplate, m_content);
         button->Initialize(component, &m_toggleGroup, false,
                            std::bind_front(&WallExtraComponentContainer::ComponentPressed, this),

@@ -67,6 +67,21 @@ WallPanelSelection FinishHomeLiftPanels(Design& design, const Product& product, 
     return selection;
 }
 
+WallPanelSelection FinishWallsOrPanels(Design& design, const Product& product, const QString& wall,
+                                       const QStringList& wholeWalls, WallPanelSelection selection,
+                                       const ComponentDataFinish& finish)
+{
+    if (!wholeWalls.isEmpty()) {
+        WallChanges::FinishWalls(design, wholeWalls, finish.id);
+        return Undivided;
+    }
+    PreparePanels(design, wall, selection);
+    if (IsHomeLift(product))
+        return FinishHomeLiftPanels(design, product, wall, selection, finish);
+    WallChanges::FinishPanels(design, wall, GetStructureTypes(wall, selection), finish.id);
+    return selection;
+}
+
 } // namespace
 
 bool IsHomeLift(const Product& product)
@@ -121,18 +136,10 @@ WallPanelSelection ApplyFinish(Design& design, const Product& product, const QSt
                                WallPanelSelection selection, const ComponentDataFinish& finish)
 {
     const QStringList wholeWalls = WholeWallTargets(design, product, wall, selection);
+    const WallPanelSelection next = FinishWallsOrPanels(design, product, wall, wholeWalls, selection, finish);
     if (wall == WallC || wholeWalls.contains(WallC))
-        WallChanges::FitGlassFrame(design, finish, u""_s);
-    if (!wholeWalls.isEmpty()) {
-        WallChanges::FinishWalls(design, wholeWalls, finish.id);
-        return Undivided;
-    }
-
-    PreparePanels(design, wall, selection);
-    if (IsHomeLift(product))
-        return FinishHomeLiftPanels(design, product, wall, selection, finish);
-    WallChanges::FinishPanels(design, wall, GetStructureTypes(wall, selection), finish.id);
-    return selection;
+        WallChanges::FitGlassFrame(design, product, u""_s);
+    return next;
 }
 
 } // namespace Helvard::UI::TabbedWallRules
