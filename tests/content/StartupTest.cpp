@@ -118,6 +118,7 @@ const FailingStep FailingSteps[]{
     {"ReferenceEmpty", "/roles", Fault::Replace(""), ""},
     {"ReferencePortal", "/roles", Fault::Replace(CaptivePortal), ""},
     {"ReferenceOtherJson", "/roles", Fault::Replace(R"({"error": "busy"})"), ""},
+    {"ReferenceOtherEntries", "/roles", Fault::Replace(R"([{"error": "busy"}])"), ""},
     {"ProductCutShort", "/package/", Fault::CutShort(), "Product update failed"},
     {"ProductPortal", "/package/", Fault::Replace(CaptivePortal), "Product update failed"},
     {"ProductUnfinished", "/package/", Fault::Replace(TinyProduct(u"a"_s, u"2"_s).chopped(9)), "Product update failed"},
