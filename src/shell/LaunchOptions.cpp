@@ -2,9 +2,9 @@
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Settings.h"
-#include "platform/io/Files.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -12,6 +12,8 @@ namespace Helvard::Shell {
 namespace {
 
 constexpr int SmallestSide = 200;
+/// Addresses, credentials and switches take a few kilobytes. Reading stops past this, which is refused.
+constexpr qint64 MaximumSettingsBytes = 1 << 20;
 
 QSize ParseSize(const QString& text)
 {
@@ -22,11 +24,25 @@ QSize ParseSize(const QString& text)
     return size;
 }
 
+/// At most one byte more than `MaximumSettingsBytes`, also from a device or a pipe that never ends.
+std::optional<QByteArray> ReadAtMostTheLimit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.read(MaximumSettingsBytes + 1);
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
 QByteArray ReadSettings(const QString& path)
 {
-    const std::optional<QByteArray> json = Files::Read(path);
+    const std::optional<QByteArray> json = ReadAtMostTheLimit(path);
     if (!json)
         throw Failure(u"The settings file %1 cannot be read"_s.arg(path));
+    if (json->size() > MaximumSettingsBytes)
+        throw Failure(u"The settings file %1 is larger than %2 kB"_s.arg(path).arg(MaximumSettingsBytes / 1024));
     try {
         const Settings trial(*json);
     } catch (const Json::ParseError&) {

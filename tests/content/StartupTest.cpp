@@ -56,6 +56,17 @@ TEST_F(Startup, AFirstStartFetchesEverythingAndASecondNothing)
     EXPECT_THAT(rig->log.Problems(), IsEmpty());
 }
 
+TEST_F(Startup, ASavedTranslationShowsTheBuiltInTextsThatItLacks)
+{
+    // The served documents hold one text, and lack all that the app and the range have built in.
+    WarmUp(u"de"_s);
+    ASSERT_TRUE(rig->Start());
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hallo");
+    EXPECT_EQ(Translate(u"theme-nordic"_s), u"Nordisches Licht");
+    EXPECT_EQ(rig->localization.GetDefaultLocalizationString(u"ui-toolkit-downloading"_s), u"Downloading 3D content");
+    EXPECT_EQ(rig->localization.LoadedLanguageTimestamp(), u"1");
+}
+
 TEST_F(Startup, FetchesWhatHasChangedAndOnlyThat)
 {
     WarmUp();
@@ -118,6 +129,7 @@ const FailingStep FailingSteps[]{
     {"ReferenceEmpty", "/roles", Fault::Replace(""), ""},
     {"ReferencePortal", "/roles", Fault::Replace(CaptivePortal), ""},
     {"ReferenceOtherJson", "/roles", Fault::Replace(R"({"error": "busy"})"), ""},
+    {"ReferenceOtherEntries", "/roles", Fault::Replace(R"([{"error": "busy"}])"), ""},
     {"ProductCutShort", "/package/", Fault::CutShort(), "Product update failed"},
     {"ProductPortal", "/package/", Fault::Replace(CaptivePortal), "Product update failed"},
     {"ProductUnfinished", "/package/", Fault::Replace(TinyProduct(u"a"_s, u"2"_s).chopped(9)), "Product update failed"},
@@ -125,6 +137,8 @@ const FailingStep FailingSteps[]{
     {"ProductOversized", "/package/", Fault::Oversize(200'000'000), "Product update failed"},
     {"LanguageList", "/languages/", Fault::Fail(500), "Couldn't fetch list of active translations"},
     {"LanguageListOtherJson", "/languages/", Fault::Replace("{}"), "Couldn't fetch list of active translations"},
+    {"LanguageListOtherEntries", "/languages/", Fault::Replace(R"({"all": [{"error": "busy"}]})"),
+     "Couldn't fetch list of active translations"},
     {"LanguageListOversized", "/languages/", Fault::Oversize(200'000'000),
      "Couldn't fetch list of active translations"},
     {"TranslationCutShort", "/translation/en", Fault::CutShort(), "Could not update translation"},

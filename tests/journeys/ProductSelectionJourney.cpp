@@ -9,6 +9,7 @@
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Files.h"
 
+#include <QRegularExpression>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,30 @@ TEST_F(ProductSelectionJourney, StartWaitsForTheDownloadsAndTheWaitCanBeLeft)
     ui.WaitUntil(
         "the simulated download", [this] { return CurrentState() == Design; }, 1000);
     EXPECT_EQ(Controllers::AssetDownloadManager::Instance().DownloadSizeLeft(), 0);
+}
+
+TEST_F(ProductSelectionJourney, WithoutTheServedTextsTheRangeShowsTheBuiltInOnes)
+{
+    const QRegularExpression rawKey(u"^(product|theme|design)-[a-z0-9-]+$"_s);
+    const auto isRawKey = [&](const QString& text) { return rawKey.match(text).hasMatch(); };
+    for (const Fault& fault : {Fault::Fail(500), Fault::CutShort()}) {
+        for (const char* target : {"/languages/", "/translation/"}) {
+            SCOPED_TRACE(target);
+            backend.ClearFaults();
+            backend.Inject(QString::fromLatin1(target), fault);
+            StartAtHome({u"DEU"_s});
+            ui.WaitFor(u"NetworkError-toast"_s);
+            ui.Tap(u"NetworkError-toast/confirmButton"_s);
+            ui.Tap(u"newBuildingEntry"_s);
+            ui.Tap(u"altavo-500"_s);
+            ui.Tap(u"theme-nordic container/themeHeader"_s);
+            EXPECT_THAT(ui.Texts(), testing::Not(testing::Contains(testing::Truly(isRawKey))));
+            if (Language() == u"en") {
+                EXPECT_THAT(ui.Texts(), testing::Contains(u"Nordic Light"_s));
+            }
+            EXPECT_FALSE(QFile::exists(options.dataFolder + u"/Translations/en.json"_s));
+        }
+    }
 }
 
 TEST_F(ProductSelectionJourney, IndiaGetsNoBlankDesign)

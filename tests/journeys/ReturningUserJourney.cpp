@@ -235,6 +235,23 @@ TEST_F(ReturningUser, ALoneOrEmptyListOfTheBackEndNeitherStandsForTheCountryNorR
     EXPECT_EQ(Preferences::Instance().GetString(u"current-country"_s), u"USA");
 }
 
+TEST_F(ReturningUser, AListOfRolesWhoseEntriesAreNoneIsNeitherSavedNorUsed)
+{
+    Start();
+    Onboard(ui, u"en"_s, u"Germany"_s);
+    WaitForHome(ui);
+    const auto savedRoles = Files::Read(options.dataFolder + u"/roles.json"_s);
+    ASSERT_TRUE(savedRoles);
+
+    backend.Inject(u"/roles"_s, Fault::Replace(R"([{"error": "busy"}])"));
+    Start();
+    WaitForState(StateType::Home);
+    ui.WaitUntil("the start-up", [] { return !SplashController::Instance().IsLoading(); });
+    EXPECT_EQ(Files::Read(options.dataFolder + u"/roles.json"_s), savedRoles);
+    EXPECT_FALSE(Data::DataStore::Instance().Roles().empty());
+    EXPECT_FALSE(Data::DataStore::Instance().Roles().front().id.isEmpty());
+}
+
 const Outage Outages[]{
     {"Stopped", std::nullopt},
     {"ErrorPage", Fault::Replace("<html><body>Service unavailable</body></html>")},

@@ -39,6 +39,28 @@ TEST(DirectoryTree, IndexesFoldersTooAndFlattensDepthFirst)
     EXPECT_TRUE(log.Has(LogLevel::Warning, u"Directory tree already contains path a/b/c.png"_s));
 }
 
+TEST(DirectoryTree, APathThroughAFileMakesItAFolderThatLaterPathsShare)
+{
+    const DirectoryTree tree = TreeOf(u"a a/b a/c"_s);
+    EXPECT_EQ(tree.Count(), 3);
+    EXPECT_EQ(FilesOf(tree), u"a/b a/c");
+    EXPECT_EQ(tree.RootNode().children.size(), 1U);
+}
+
+TEST(DirectoryTree, RefusesAPathOfMoreNamesThanAContentPathHas)
+{
+    const Testing::LogCapture log;
+    DirectoryTree tree;
+    tree.AddNode(QStringList(16, u"d"_s).join(u'/'));
+    EXPECT_EQ(tree.Count(), 16);
+
+    // Each of its folders would be indexed under its own path: some 5 billion characters.
+    tree.AddNode(u"e/"_s.repeated(100'000) + u"f"_s);
+    EXPECT_EQ(tree.Count(), 16);
+    EXPECT_FALSE(tree.ContainsPath(u"e"_s));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Directory tree refused a path of more than 16 names: e/e/"_s));
+}
+
 TEST(DirectoryTree, AroundExistingNodesIndexesFilesWithoutTheRootsName)
 {
     auto root = std::make_unique<FileNode>(u"top"_s);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -59,12 +60,17 @@ TEST(CommandLine, BadInputEndsTheProgramWithOneLine)
     const QTemporaryDir folder;
     const QString file = folder.filePath(u"settings.json"_s);
     Files::Write(file, R"({"backEnd": {"secret": "hunter2)");
+    // A sound object, then zeros up to 300 MB; the file is sparse and takes no room.
+    const QString huge = folder.filePath(u"huge.json"_s);
+    Files::Write(huge, R"({"backEnd": {"secret": "hunter2"}})");
+    ASSERT_TRUE(QFile(huge).resize(300'000'000));
 
     const std::pair<QStringList, const char*> cases[] = {
         {{u"--frobnicate"_s}, "Unknown option"},
         {{u"--size"_s, u"0x0"_s}, "not a window size"},
         {{u"--config"_s, file + u".missing"_s}, "cannot be read"},
         {{u"--config"_s, file}, "not a JSON object"},
+        {{u"--config"_s, huge}, "is larger than 1024 kB"},
         {{u"--data-dir"_s, file + u"/inside"_s}, "cannot be written"},
     };
     for (const auto& [arguments, complaint] : cases) {

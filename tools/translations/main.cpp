@@ -1,4 +1,5 @@
-// helvard-translations SOURCES OUTPUT: makes the app's built-in translation documents and language list.
+// helvard-translations SOURCE_FOLDER... OUTPUT_FOLDER: makes the app's built-in translation documents and language
+// list.
 
 #include "translations/TranslationTable.h"
 
@@ -22,17 +23,18 @@ void Write(const QDir& folder, const QString& name, const QByteArray& content)
 int main(int argc, char* argv[])
 {
     using namespace Helvard::Translation;
-    if (argc != 3) {
-        std::cerr << "Usage: helvard-translations SOURCE_FOLDER OUTPUT_FOLDER\n";
+    if (argc < 3) {
+        std::cerr << "Usage: helvard-translations SOURCE_FOLDER... OUTPUT_FOLDER\n";
         return 2;
     }
 
     try {
         TranslationTable table;
         table.AddCountryNames();
-        table.AddFolder(QFile::decodeName(argv[1]));
+        for (int source = 1; source + 1 < argc; ++source)
+            table.AddFolder(QFile::decodeName(argv[source]));
 
-        const QDir output(QFile::decodeName(argv[2]));
+        const QDir output(QFile::decodeName(argv[argc - 1]));
         Write(output, "translations", table.SavedLanguageList());
         for (const Language& language : Languages)
             Write(output, language.code, table.Document(language.code));

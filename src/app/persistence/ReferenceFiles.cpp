@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Helvard::Controllers {
 namespace {
 
@@ -39,6 +41,26 @@ QString RelativePathOf(FileType type)
     return {};
 }
 
+/// The keys of an entry whose texts tell it from the others.
+std::vector<std::string_view> IdentifyingKeys(FileType type)
+{
+    switch (type) {
+    case FileType::Countries:
+    case FileType::MarineCountries: return {"alpha3", "name"};
+    case FileType::DomainInfo: return {"privacyStatement"};
+    case FileType::TranslationList: return {"code"};
+    default: return {"id"};
+    }
+}
+
+bool IsEntry(const Json::Document& entry, const std::vector<std::string_view>& keys)
+{
+    return entry.is_object() && std::ranges::all_of(keys, [&](std::string_view key) {
+               const auto value = entry.find(key);
+               return value != entry.end() && value->is_string() && !value->get_ref<const std::string&>().empty();
+           });
+}
+
 FoundFile FindCopy(FileType type, FileExists copy)
 {
     const QString root = copy == FileExists::LocalExists ? AppFolders::Instance().Data() : AppFolders::Packaged();
@@ -56,7 +78,7 @@ bool IsEmptyList(const Document& document)
         return false;
 }
 
-/// The first copy that parses and has entries, else the first that parses.
+/// The first copy that is a list and has entries, else the first that is a list.
 template <typename Document>
 std::optional<Document> Load(FileType type)
 {
@@ -65,6 +87,10 @@ std::optional<Document> Load(FileType type)
         const FoundFile file = FindCopy(type, copy);
         if (file.exists == FileExists::NoneExist)
             continue;
+        if (!ReferenceFiles::EntryCount(type, file.contents)) {
+            Log::Error(u"Issue with json "_s + file.path);
+            continue;
+        }
         std::optional<Document> document = JsonHelper::TryRead<Document>(file.contents, file.path);
         if (document && !IsEmptyList(*document))
             return document;
@@ -86,17 +112,30 @@ bool ReferenceFiles::HasEntries(FileType type)
 {
     for (const FileExists copy : {FileExists::LocalExists, FileExists::BuiltInExists}) {
         const FoundFile file = FindCopy(type, copy);
-        if (file.exists == FileExists::NoneExist)
-            continue;
-        try {
-            if (const Json::Document document = Json::ParseDocument(file.contents);
-                document.is_array() && !document.empty())
-                return true;
-        } catch (const Json::ParseError&) {
-            // A copy that does not parse has no entries to lose.
-        }
+        if (file.exists != FileExists::NoneExist && EntryCount(type, file.contents).value_or(0) > 0)
+            return true;
     }
     return false;
+}
+
+std::optional<std::size_t> ReferenceFiles::EntryCount(FileType type, QByteArrayView text)
+{
+    Json::Document document;
+    try {
+        document = Json::ParseDocument(text);
+    } catch (const Json::ParseError&) {
+        return std::nullopt;
+    }
+    // The language list is kept inside an object.
+    const Json::Document* entries = &document;
+    if (type == FileType::TranslationList)
+        entries = document.is_object() && document.contains("All") ? &document["All"] : nullptr;
+    if (!entries || !entries->is_array())
+        return std::nullopt;
+    const std::vector<std::string_view> keys = IdentifyingKeys(type);
+    if (!std::ranges::all_of(*entries, [&](const Json::Document& entry) { return IsEntry(entry, keys); }))
+        return std::nullopt;
+    return entries->size();
 }
 
 std::optional<std::vector<Data::Role>> ReferenceFiles::LoadMarineRoles()

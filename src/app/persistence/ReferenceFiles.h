@@ -17,8 +17,8 @@ struct Role;
 
 namespace Helvard::Controllers {
 
-/// The reference lists. A saved copy wins over the packaged one, however old it is, unless it does not parse or is
-/// empty while the packaged one is not. A load gives nothing when neither copy can be read.
+/// The reference lists. A saved copy wins over the packaged one, however old it is, unless it is not a list of entries
+/// or is empty while the packaged one is not. A load gives nothing when neither copy can be read.
 class ReferenceFiles {
 public:
     enum class FileType {
@@ -43,8 +43,13 @@ public:
 
     /// The saved copy, else the packaged one, whether or not it parses.
     static FoundFile SearchForFile(FileType type);
-    /// Whether the saved or the packaged copy is a JSON array with at least one element.
+    /// Whether the saved or the packaged copy is a list of entries with at least one.
     static bool HasEntries(FileType type);
+    /// The number of entries when the text is a list of this kind, whose every entry is an object that names what
+    /// tells it from the others (an id; a country's code and name; a domain's privacy statement; a language's code) as
+    /// a text that is not empty. Nothing otherwise, so that no list in which something else stands for an entry is
+    /// saved or used.
+    static std::optional<std::size_t> EntryCount(FileType type, QByteArrayView text);
 
     static std::optional<std::vector<Data::Role>> LoadMarineRoles();
     static std::optional<std::vector<Data::Role>> LoadRoles();

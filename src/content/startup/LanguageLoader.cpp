@@ -12,6 +12,8 @@
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace Helvard::Content {
@@ -28,11 +30,40 @@ struct LanguageUpdate {
     QString serverTimestamp;
 };
 
-/// Nothing after a failure, and for an answer that names no language.
+/// Nothing after a failure, and for an answer that names no language or has an entry without a code.
 std::optional<Data::CountryTranslationInfo> LanguageListOf(const CountryTranslationInfoApiRequest& request)
 {
     const auto list = request.Success() ? SaveController::ParseTranslationJson(request.Response().body) : std::nullopt;
-    return list && !list->all.empty() ? list : std::nullopt;
+    if (!list || list->all.empty())
+        return std::nullopt;
+    if (std::ranges::any_of(list->all, &QString::isEmpty, &Data::LanguageInfo::code)) {
+        Log::Error(u"API returned a language list with an entry that names no language"_s);
+        return std::nullopt;
+    }
+    return list;
+}
+
+/// The saved document with the texts of the built-in one that it lacks, so that a copy that came cut short, or before
+/// those texts, shows them rather than their keys. The saved copy alone when the built-in one cannot be read.
+QByteArray WithBuiltInTexts(const QByteArray& saved, const std::optional<QByteArray>& builtIn)
+{
+    auto document = Json::TryRead<Data::LocalizationData>(saved);
+    const auto defaults = builtIn ? Json::TryRead<Data::LocalizationData>(*builtIn) : std::nullopt;
+    if (!document || !defaults)
+        return saved;
+    QSet<QString> keys;
+    for (const Data::LocalizationItem& item : document->translation)
+        keys.insert(item.key);
+    const std::size_t savedCount = document->translation.size();
+    for (const Data::LocalizationItem& item : defaults->translation) {
+        if (!keys.contains(item.key))
+            document->translation.push_back(item);
+    }
+    if (document->translation.size() == savedCount)
+        return saved;
+    Log::Info(u"The saved translation %1 lacks %2 texts of the built-in one, which stand in"_s.arg(document->id)
+                  .arg(document->translation.size() - savedCount));
+    return Json::Write(*document);
 }
 
 std::vector<LanguageUpdate> RequestChangedLanguages(const std::vector<Data::LanguageInfo>& languages)
@@ -103,12 +134,12 @@ Routine LanguageLoader::TryUpdateLanguageFiles()
 
 std::optional<QByteArray> LanguageLoader::LoadTranslationFile(const QString& translationKey)
 {
-    if (auto saved = Files::Read(SaveController::TranslationPath(translationKey).value_or(QString())))
-        return saved;
-
     const auto builtInPath = Files::PathInside(AppFolders::Packaged() + SaveController::BuiltInTranslationDirectory,
                                                translationKey + u".json"_s);
     auto builtIn = Files::Read(builtInPath.value_or(QString()));
+    if (const auto saved = Files::Read(SaveController::TranslationPath(translationKey).value_or(QString())))
+        return WithBuiltInTexts(*saved, builtIn);
+
     if (builtIn)
         Log::Info(u"Using builtin translation "_s + translationKey);
     else

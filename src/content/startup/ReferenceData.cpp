@@ -5,9 +5,6 @@
 #include "content/startup/BackendStatus.h"
 #include "data/store/DataStore.h"
 #include "network/api/ReferenceDataRequests.h"
-#include "platform/core/Json.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -56,26 +53,14 @@ void LogFailure(const ApiRequest& request)
         Log::Error(u"Network error in "_s + request.Uri());
 }
 
-/// Nothing when the text is no JSON array.
-std::optional<std::size_t> ArrayLength(const QByteArray& text)
-{
-    try {
-        if (const Json::Document document = Json::ParseDocument(text); document.is_array())
-            return document.size();
-    } catch (const Json::ParseError&) {
-        // Not JSON at all.
-    }
-    return std::nullopt;
-}
-
 void Save(const ListUpdate& update)
 {
     const QByteArray& answer = update.request->Response().body;
-    const std::optional<std::size_t> length = ArrayLength(answer);
+    const std::optional<std::size_t> length = SaveController::EntryCount(update.type, answer);
     if (answer.isEmpty())
         Log::Error(u"API returned empty %1 json"_s.arg(update.name));
     else if (!length)
-        Log::Error(u"API returned unreadable %1 json"_s.arg(update.name));
+        Log::Error(u"API returned %1 json that is not a list of entries"_s.arg(update.name));
     else if (*length == 0 && SaveController::HasEntries(update.type))
         Log::Error(u"API returned no %1, the list on the device is kept"_s.arg(update.name));
     else if (SaveController::LoadGenericTextFile(update.path) != answer)

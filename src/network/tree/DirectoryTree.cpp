@@ -28,21 +28,41 @@ void DirectoryTree::AddNode(const QString& path, const QString& hash)
         return;
     }
 
+    if (path.count(u'/') >= MaximumNames) {
+        Log::Error(u"Directory tree refused a path of more than %1 names: "_s.arg(MaximumNames) + path.left(200));
+        return;
+    }
+
     const QStringList names = path.split(u'/');
     FileNode* folder = m_root.get();
+    QString folderPath;
     for (qsizetype depth = 0; depth + 1 < names.size(); ++depth) {
-        const auto existing = std::ranges::find(folder->children, names[depth], &FileNode::name);
-        if (existing != folder->children.end()) {
-            folder = existing->get();
+        folderPath += (depth == 0 ? u""_s : u"/"_s) + names[depth];
+        if (FileNode* existing = m_children.value({folder, names[depth]})) {
+            folder = existing;
         } else {
-            folder = &folder->AddChild(names[depth]);
-            m_pathDictionary.TryAdd(names.first(depth + 1).join(u'/'), folder);
+            folder = &AddChild(*folder, names[depth]);
+            m_pathDictionary.TryAdd(folderPath, folder);
         }
     }
 
-    FileNode& file = folder->AddChild(names.last());
+    FileNode& file = AddChild(*folder, names.last());
     file.hash = hash;
     m_pathDictionary.TryAdd(path, &file);
+}
+
+FileNode& DirectoryTree::AddChild(FileNode& folder, const QString& name)
+{
+    FileNode& child = folder.AddChild(name);
+    IndexChild(folder, child);
+    return child;
+}
+
+void DirectoryTree::IndexChild(const FileNode& folder, FileNode& child)
+{
+    const std::pair<const FileNode*, QString> key{&folder, child.name};
+    if (!m_children.contains(key))
+        m_children.insert(key, &child);
 }
 
 void DirectoryTree::RemoveNode(const QString& path)
@@ -54,13 +74,18 @@ void DirectoryTree::RemoveNode(const QString& path)
 std::vector<const FileNode*> DirectoryTree::Flatten(const FileNode& node)
 {
     std::vector<const FileNode*> files;
+    AppendFiles(node, files);
+    return files;
+}
+
+void DirectoryTree::AppendFiles(const FileNode& node, std::vector<const FileNode*>& files)
+{
     for (const auto& child : node.children) {
         if (child->IsFile())
             files.push_back(child.get());
         else
-            std::ranges::copy(Flatten(*child), std::back_inserter(files));
+            AppendFiles(*child, files);
     }
-    return files;
 }
 
 DirectoryTree DirectoryTree::GetUniqueEntryTree(std::span<const DirectoryTree> trees)
@@ -124,6 +149,7 @@ void DirectoryTree::UpdateAncestry(FileNode& node)
 {
     for (const auto& child : node.children) {
         child->parent = &node;
+        IndexChild(node, *child);
         UpdateAncestry(*child);
     }
 }

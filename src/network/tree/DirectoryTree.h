@@ -3,6 +3,8 @@
 #include "network/tree/FileNode.h"
 #include "platform/core/OrderedMap.h"
 
+#include <QHash>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,6 +19,9 @@ public:
 
     /// The folder on the device under which content files lie.
     static inline QString RootPath;
+    /// The most names that a path may have. Each folder on the way is indexed under its own path, so the work and the
+    /// memory of adding a path grow with its length times its depth.
+    static constexpr qsizetype MaximumNames = 16;
 
     /// A tree around an existing `root` indexes only its files, each by its `RelativeURI`.
     explicit DirectoryTree(std::unique_ptr<FileNode> root = nullptr);
@@ -30,7 +35,8 @@ public:
     /// Throws `Failure` when the path is not indexed.
     const FileNode& operator[](const QString& path) const { return *m_pathDictionary.At(path); }
 
-    /// Adds a file and the folders on the way to it. A path that is indexed already is refused with a warning.
+    /// Adds a file and the folders on the way to it. A path that is indexed already is refused with a warning, one of
+    /// more than `MaximumNames` names with an error.
     void AddNode(const QString& path, const QString& hash = {});
     /// Takes the path out of the index; its node stays in the structure.
     void RemoveNode(const QString& path);
@@ -50,13 +56,19 @@ public:
     static void PrintCoverage(const Coverage& coverage);
 
 private:
-    static void UpdateAncestry(FileNode& node);
+    /// Also indexes the first child of each name.
+    void UpdateAncestry(FileNode& node);
+    FileNode& AddChild(FileNode& folder, const QString& name);
+    void IndexChild(const FileNode& folder, FileNode& child);
+    static void AppendFiles(const FileNode& node, std::vector<const FileNode*>& files);
     void PopulateDictionary();
     /// In index order.
     QStringList FilePaths() const;
 
     std::unique_ptr<FileNode> m_root;
     OrderedMap<QString, const FileNode*> m_pathDictionary;
+    /// The first child of a folder that has a name, so that a folder of many files is not searched for each.
+    QHash<std::pair<const FileNode*, QString>, FileNode*> m_children;
 };
 
 } // namespace Helvard::Networking

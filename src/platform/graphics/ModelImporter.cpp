@@ -12,8 +12,11 @@
 #include <assimp/config.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 #include <stdexcept>
 
@@ -131,6 +134,55 @@ QByteArrayView JsonChunkOf(const QByteArray& bytes)
     return QByteArrayView(bytes).sliced(ChunkAt, std::min<qsizetype>(length, bytes.size() - ChunkAt));
 }
 
+/// Finds a key that an object names twice. Readers differ on which of the two counts: ours takes the last, the
+/// importer the first.
+class RepeatedKeys final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    /// Empty when every key is named once, or when the text is no JSON.
+    static std::string In(QByteArrayView json)
+    {
+        RepeatedKeys finder;
+        nlohmann::json::sax_parse(json.begin(), json.end(), &finder);
+        return finder.m_repeated;
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    bool start_object(std::size_t) override
+    {
+        m_open.emplace_back();
+        return true;
+    }
+
+    bool end_object() override
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    bool key(string_t& key) override
+    {
+        if (m_open.back().insert(key).second)
+            return true;
+        m_repeated = key;
+        return false;
+    }
+
+private:
+    /// The keys met so far in each object that is open.
+    std::vector<std::set<std::string>> m_open;
+    std::string m_repeated;
+};
+
 /// Versions before 2.0 take another reader, which leaks what it has read when it fails; they are refused here.
 void RequireGltf2(const QByteArray& bytes, const char* format)
 {
@@ -138,6 +190,8 @@ void RequireGltf2(const QByteArray& bytes, const char* format)
     const std::optional<GltfHead> head = Json::TryRead<GltfHead>(json);
     if (!head)
         throw std::runtime_error("The glTF file is damaged");
+    if (const std::string repeated = RepeatedKeys::In(json); !repeated.empty())
+        throw std::runtime_error("The glTF file names \"" + repeated.substr(0, 64) + "\" twice in one object");
     // Without a version, a file follows the rules of glTF 1.0.
     const QString version = head->asset.version.isNull() ? u"1.0"_s : head->asset.version.left(16);
     if (!version.startsWith(u"2."))
@@ -192,6 +246,19 @@ void ReadGeometry(const aiScene& file, const aiNode& source, Node& node)
     node.SetMaterials(std::move(materials));
 }
 
+/// Points and lines are left out, and so is a mesh that no node shows.
+bool HasTriangles(const aiScene& file, const aiNode& node)
+{
+    for (const unsigned meshIndex : std::span(node.mMeshes, node.mNumMeshes)) {
+        const aiMesh& mesh = *file.mMeshes[meshIndex];
+        if (std::ranges::any_of(std::span(mesh.mFaces, mesh.mNumFaces),
+                                [](const aiFace& face) { return face.mNumIndices == 3; }))
+            return true;
+    }
+    return std::ranges::any_of(std::span(node.mChildren, node.mNumChildren),
+                               [&](const aiNode* child) { return HasTriangles(file, *child); });
+}
+
 NodePtr ReadNode(const aiScene& file, const aiNode& source)
 {
     aiVector3D scale;
@@ -231,6 +298,8 @@ NodePtr ImportModel(const QByteArray& bytes, const CompanionReader& companions)
         throw std::runtime_error(files->Refusal().empty() ? importer.GetErrorString() : files->Refusal());
     if (!file->mRootNode || !file->HasMeshes())
         throw std::runtime_error("The model holds no mesh");
+    if (!HasTriangles(*file, *file->mRootNode))
+        throw std::runtime_error("The model holds nothing to draw, no triangles");
     return ReadNode(*file, *file->mRootNode);
 }
 

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(SaveControllerTest, ASavedReferenceFileWinsUnlessItDoesNotParse)
+TEST_F(SaveControllerTest, ASavedReferenceFileWinsUnlessItIsNoListOfEntries)
 {
     using enum SaveController::FileExists;
     const auto copy = [] { return SaveController::SearchForFile(SaveController::FileType::Roles).exists; };
@@ -34,7 +34,8 @@ TEST_F(SaveControllerTest, ASavedReferenceFileWinsUnlessItDoesNotParse)
     EXPECT_EQ(copy(), LocalExists);
     EXPECT_EQ(SaveController::LoadRoles().value().at(0).id, u"saved");
 
-    for (const char* damaged : {R"([{"id": "sav)", "<html>", R"({"error": 500})", ""}) {
+    for (const char* damaged : {R"([{"id": "sav)", "<html>", R"({"error": 500})", "", R"([{"error": "busy"}])",
+                                R"([{"id": "saved"}, {"id": ""}, {"id": "other"}])", R"([{"id": 7}])", "[[]]"}) {
         platform.log.Clear();
         ASSERT_TRUE(SaveController::SaveGenericJson(damaged, SaveController::LocalRolesPath()));
         EXPECT_EQ(SaveController::LoadRoles().value().size(), builtIn);

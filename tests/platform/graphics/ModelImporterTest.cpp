@@ -126,6 +126,25 @@ TEST(ModelImporterTest, RefusesGltfBeforeVersion2)
     const QByteArray binary1 = "glTF" + QByteArray("\1\0\0\0", 4) + QByteArray(12, '\0') + version1;
     for (const QByteArray& bytes : {version1, unversioned, binary1})
         EXPECT_THAT(ImportError(bytes), testing::HasSubstr("glTF 1.0 is not supported")) << bytes.data();
+
+    // The importer takes the first of two, so the version that counts is 1.0 either way.
+    const QByteArray head = R"({"asset": {"version": "1.0"})";
+    for (const char* twice : {R"({"asset": {"version": "1.0", "version": "2.0"})",
+                              R"({"asset": {"version": "1.0"}, "asset": {"version": "2.0"})"}) {
+        const QByteArray bytes = QByteArray(version1).replace(head, twice);
+        EXPECT_THAT(ImportError(bytes), testing::HasSubstr("twice in one object")) << bytes.data();
+    }
+}
+
+TEST(ModelImporterTest, RefusesAModelWithNothingToDraw)
+{
+    // Points, lines and a line strip of the triangle's corners.
+    for (const QByteArray mode : {"0", "1", "3"}) {
+        const QByteArray model = TriangleModel()
+                                     .replace(R"("material": 0})", R"("material": 0, "mode": )" + mode + "}")
+                                     .replace(R"("material": 1})", R"("material": 1, "mode": )" + mode + "}");
+        EXPECT_THAT(ImportError(model), testing::HasSubstr("nothing to draw")) << "mode " << mode.data();
+    }
 }
 
 } // namespace
