@@ -90,6 +90,19 @@ TEST_F(Downloads, APackageWithTheWrongDigestWaitsWhileTheOthersGoOn)
     EXPECT_EQ(rig->content.Load(u"Content/models/a/car.glb"_s), "car a");
 }
 
+TEST_F(Downloads, APackageThatTricklesInDoesNotHoldUpTheOthers)
+{
+    backend.Inject(u"models_a"_s, Fault::Trickle());
+    Check();
+    ASSERT_TRUE(Emits(failed));
+    EXPECT_TRUE(rig->time.StepUntil([&] { return rig->content.Load(u"Content/models/b/car.glb"_s) == "car b"; }, 20))
+        << "The next package comes before the one that failed is tried again";
+
+    backend.ClearFaults();
+    ASSERT_TRUE(Emits(finished));
+    EXPECT_EQ(rig->content.Load(u"Content/models/a/car.glb"_s), "car a");
+}
+
 TEST_F(Downloads, APackagePublishedAnewMeanwhileDoesNotHoldUpTheQueue)
 {
     ASSERT_TRUE(rig->time.StepUntil([&] { return !rig->content.IsUpdatingCatalogue(); }));

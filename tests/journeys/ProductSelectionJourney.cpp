@@ -8,6 +8,9 @@
 #include "data/store/DataStore.h"
 #include "platform/core/BuildInfo.h"
 #include "platform/io/Files.h"
+#include "platform/packages/ContentStore.h"
+#include "scene/SceneManager.h"
+#include "scene/visualization/VisualizationObject.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -63,22 +66,44 @@ TEST_F(ProductSelectionJourney, AThroughCarLosesItsWallDecoration)
     EXPECT_FALSE(CurrentDesign().HasComponentOfType(u"TYP_CAR_WALL_ADD_DECO_PACKAGE"_s));
 }
 
-TEST_F(ProductSelectionJourney, StartWaitsForTheDownloadsAndTheWaitCanBeLeft)
+TEST_F(ProductSelectionJourney, StartWaitsOnlyForTheChosenDesignsContentAndTheWaitCanBeLeft)
 {
+    using Controllers::AssetDownloadManager;
     StartAtHome({u"DEU"_s});
     ui.Tap(u"newBuildingEntry"_s);
     ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
-    Controllers::AssetDownloadManager::Instance().SimulateDownloads();
+    // Downloads of other content, which may never end.
+    AssetDownloadManager::Instance().SimulateDownloads();
     ui.Tap(u"startButton"_s);
-    EXPECT_EQ(CurrentState(), ProductShape);
+    WaitForState(Design);
+    WaitForCar();
+    const auto& car = SceneManager::Instance().CurrentVisuals();
+    ASSERT_THAT(car, testing::Not(IsEmpty()));
+    EXPECT_TRUE(std::ranges::none_of(car, &Visualization::VisualizationObject::IsPlaceholder));
+    EXPECT_GT(AssetDownloadManager::Instance().DownloadSizeLeft(), 0);
 
+    // The design's own packages are still to come, and trickle in.
+    ui.PressBack();
+    ui.Tap(u"designView/leavePrompt/exit"_s);
+    WaitForState(Home);
+    ASSERT_TRUE(Packages::ContentStore::Instance().ClearCache());
+    backend.Inject(u".zip"_s, Fault::Trickle());
+    AssetDownloadManager::Instance().StartAssetUpdate();
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+    ui.Tap(u"startButton"_s);
+    time.Advance(3);
+    EXPECT_EQ(CurrentState(), ProductShape);
     ui.PressBack();
     EXPECT_FALSE(Controllers::OverlayController::Instance().IsShown(Controllers::OverlayType::DesignViewTransition));
+
+    backend.ClearFaults();
     ui.Tap(u"blankDesignButton"_s);
     ui.Tap(u"startButton"_s);
-    ui.WaitUntil(
-        "the simulated download", [this] { return CurrentState() == Design; }, 1000);
-    EXPECT_EQ(Controllers::AssetDownloadManager::Instance().DownloadSizeLeft(), 0);
+    WaitForState(Design);
+    WaitForCar();
+    EXPECT_TRUE(std::ranges::none_of(SceneManager::Instance().CurrentVisuals(),
+                                     &Visualization::VisualizationObject::IsPlaceholder));
 }
 
 TEST_F(ProductSelectionJourney, WithoutTheServedTextsTheRangeShowsTheBuiltInOnes)

@@ -194,6 +194,36 @@ TEST_F(SettingsJourney, BackingOutOfAMarineMarketLeftWithoutARoleKeepsTheBuildin
     EXPECT_THAT(Values(), ElementsAre(u"Buildings"_s, u"Architect"_s, u"Finland"_s, u"English"_s, testing::_));
 }
 
+TEST_F(SettingsJourney, AMarketWhoseProductsCannotBeLoadedLeavesEverythingAsItWas)
+{
+    // Both markets' onboarding is done, so that the switch goes straight to the other market's products.
+    RememberOnboarding(options.dataFolder, u"FIN"_s, u"de"_s);
+    Start();
+    WaitForHome(ui);
+    const auto products = Data::DataStore::Instance().Products();
+    const QString preferences = InDataFolder(Preferences::FileName);
+    const std::optional<QByteArray> stored = Files::Read(preferences);
+    OpenSettings();
+    const QStringList before = Values();
+    ASSERT_THAT(before, ElementsAre(u"Gebäude"_s, u"Architekt/in"_s, u"Finnland"_s, u"Deutsch"_s, testing::_));
+
+    // The marine market's product list never reached the device.
+    backend.Inject(u"/available/"_s, Fault::Fail(503));
+    Change(u"modeButton"_s, u"marineButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::ModeSetting);
+    EXPECT_TRUE(ui.Find(u"buildingsButton"_s).property("chosen").toBool());
+    EXPECT_EQ(Data::DataStore::Instance().Products(), products);
+    EXPECT_EQ(Files::Read(preferences), stored);
+    ui.PressBack();
+    EXPECT_EQ(Values(), before);
+
+    backend.ClearFaults();
+    Restart();
+    EXPECT_EQ(Data::DataStore::Instance().Products().size(), products.size());
+    OpenSettings();
+    EXPECT_EQ(Values(), before);
+}
+
 TEST_F(SettingsJourney, AGraphicsChoiceCountsOnlyWhenItIsSaved)
 {
     StartAtHome({}, R"({"quality": {"defaultQuality": 1}})");

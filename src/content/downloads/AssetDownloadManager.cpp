@@ -2,6 +2,7 @@
 
 #include "content/downloads/CacheSearch.h"
 #include "content/downloads/RequiredFiles.h"
+#include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "network/CDNAddresses.h"
 #include "network/api/ApiRequest.h"
@@ -9,6 +10,7 @@
 #include "platform/core/WaitForThreadedTask.h"
 #include "platform/packages/ContentKeys.h"
 #include "platform/packages/ContentStore.h"
+#include "scene/blueprint/BlueprintBuilder.h"
 
 #include <QMetaMethod>
 
@@ -168,6 +170,40 @@ Routine AssetDownloadManager::DownloadAsset(QString key)
         Log::Info(u"Finished "_s + key);
     else
         Log::Error(u"Failed to fetch "_s + key);
+}
+
+namespace {
+
+/// The content keys of the models that the design's car is built of, each once.
+QStringList ModelKeysOf(const Data::ProductPtr& product, const Data::DesignPtr& design)
+{
+    // The build adjusts the design that it is given, and the design screen's own build does that to the real one.
+    BlueprintBuilder builder(product, Require(design, "design").Clone());
+    builder.MakeDesignAdjustments();
+    QStringList keys;
+    for (const AssetDefinitions::ModelDefinition& model : builder.Build().modelDefinitions)
+        keys.append(Packages::KeyPrefix + model.file);
+    keys.removeDuplicates();
+    return keys;
+}
+
+} // namespace
+
+Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data::DesignPtr design)
+{
+    QStringList keys;
+    try {
+        keys = ModelKeysOf(product, design);
+    } catch (const std::exception& error) {
+        co_return Log::Warning(u"The content of the design is not waited for: "_s + QString::fromUtf8(error.what()));
+    }
+    ContentStore& store = ContentStore::Instance();
+    if (!std::ranges::all_of(keys, [&](const QString& key) { return store.IsAtHand(key); }))
+        Log::Info(u"Waiting for downloads to finish"_s);
+    for (const QString& key : std::as_const(keys)) {
+        bool fetched = false;
+        co_await store.Fetch(key, fetched);
+    }
 }
 
 QString AssetDownloadManager::ResolveZelvorCDNFunc(const ContentLocation& location)

@@ -35,6 +35,9 @@ public:
 
     /// Waits until the package of a whole content key is on the device, or has failed to arrive.
     static Routine DownloadAsset(QString key);
+    /// Waits until the packages of the models that the design shows are on the device, or have failed to arrive, and
+    /// for nothing else that is queued. A design whose car cannot be worked out waits for nothing: its build says why.
+    static Routine FetchDesignContent(Data::ProductPtr product, Data::DesignPtr design);
 
     /// Where a location is fetched from: a remote package from the content host of the mode in force.
     static QString ResolveZelvorCDNFunc(const Packages::ContentLocation& location);

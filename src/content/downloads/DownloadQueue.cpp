@@ -75,7 +75,11 @@ Routine DownloadQueue::DownloadPackages()
         co_await NextFrame{};
         if (!m_connectionAvailableToCdn || m_currentDownloads.empty() || ContentStore::Instance().IsUpdatingCatalogue())
             continue;
-        const auto next = std::ranges::find_if(m_currentDownloads, &DownloadQueue::MayStart);
+        // One that has just failed goes after those not yet tried, which it must not hold up.
+        auto next = std::ranges::find_if(m_currentDownloads,
+                                         [](const DownloadTask& task) { return MayStart(task) && !task.aborted; });
+        if (next == m_currentDownloads.end())
+            next = std::ranges::find_if(m_currentDownloads, &DownloadQueue::MayStart);
         const bool started = next != m_currentDownloads.end();
         if (started)
             co_await Download(*next);

@@ -10,8 +10,9 @@
 namespace Helvard::Content {
 
 /// The download half of `AssetDownloadManager`. It fetches packages one at a time, and only while the content host
-/// answers. After a failure it pings the host until that is back, then fetches the same package again, unless the
-/// content store holds that package back for a while: then it goes on with the others, and waits for it at the end.
+/// answers. After a failure it pings the host until that is back, then goes on with the packages not yet tried, and
+/// fetches the one that failed again after them, unless the content store holds that package back for a while: then
+/// it waits for it at the end.
 ///
 /// A batch lasts from the first task added to an empty queue until every task is done. Sizes are megabytes.
 class DownloadQueue : public Controller {

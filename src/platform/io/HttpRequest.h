@@ -49,6 +49,13 @@ struct HttpMessage {
     double stallSeconds = 0;
     /// Of the body. A longer answer is cut off as soon as it passes this, or as soon as it announces more.
     qint64 maximumBytes = 1 << 20;
+    /// When set, the body goes into this file, replaced, as it arrives, and the response's `body` stays empty: the
+    /// answer is never held whole in memory. Whatever the outcome, the file is the sender's to remove.
+    QString bodyFile;
+    /// The slowest pace that the answer may keep over each `paceSeconds`, from the start, in real time; 0 for none. An
+    /// answer that trickles in just often enough to pass the `stallSeconds` is given up as a network error after that.
+    double minimumBytesPerSecond = 0;
+    double paceSeconds = 20;
 };
 
 /// One HTTP exchange. It runs on the `HttpClient`'s thread from the moment it is made, and the sender polls it.

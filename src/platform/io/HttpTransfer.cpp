@@ -10,6 +10,8 @@ namespace Helvard {
 namespace {
 
 constexpr int MaximumRedirects = 10;
+/// Of a body that goes into a file, and so is taken as it comes.
+constexpr qint64 StreamedBufferBytes = 1 << 20;
 constexpr int NotModified = 304;
 
 bool IsSameOrigin(const QUrl& a, const QUrl& b)
@@ -48,13 +50,20 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
         return Fail(u"Not an http or https address"_s);
     if (!(m_message.timeoutSeconds > 0))
         return Fail(u"A request without a deadline"_s);
+    if (!m_message.bodyFile.isEmpty()) {
+        m_bodyFile.emplace(m_message.bodyFile);
+        m_bodyFileBytes = 0;
+        if (!m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return Fail(u"The answer cannot be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
+    }
 
     const QNetworkRequest request = RequestFor(m_url, m_message);
     m_reply =
         m_message.method == HttpMessage::Method::Post ? network.post(request, m_message.body) : network.get(request);
     // The network thread stops reading once the reply holds one byte more than it may, rather than taking in a long
     // answer for as long as this thread takes to see it and cut it off.
-    m_reply->setReadBufferSize(m_message.maximumBytes + 1);
+    m_reply->setReadBufferSize(m_bodyFile ? std::min(StreamedBufferBytes, m_message.maximumBytes + 1)
+                                          : m_message.maximumBytes + 1);
 
     // The reply's connections keep the transfer alive for as long as it is under way.
     const auto self = shared_from_this();
@@ -63,7 +72,16 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [self](qint64 bytes) { self->downloadedBytes = bytes; });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [self, reply] { self->LimitSize(*reply); });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [self, reply] { self->LimitSize(*reply); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [self, reply] {
+        self->LimitSize(*reply);
+        self->TakeBody(*reply);
+    });
+    if (m_message.minimumBytesPerSecond > 0) {
+        auto* pace = new QTimer(reply);
+        QObject::connect(pace, &QTimer::timeout, reply,
+                         [self, bytesAtLastLook = qint64(0)]() mutable { self->KeepPace(bytesAtLastLook); });
+        pace->start(static_cast<int>(m_message.paceSeconds * 1000));
+    }
     QTimer::singleShot(static_cast<int>(m_deadline.remainingTime()), Qt::PreciseTimer, reply,
                        [self] { self->Fail(u"Request timeout"_s); });
 }
@@ -83,7 +101,7 @@ void HttpTransfer::LimitSize(const QNetworkReply& reply)
     // A "not modified" may announce the length of what it stands for.
     const bool hasBody = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != NotModified;
     const qint64 announced = hasBody ? reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() : 0;
-    if (done || std::max(announced, reply.bytesAvailable()) <= m_message.maximumBytes)
+    if (done || std::max(announced, m_bodyFileBytes + reply.bytesAvailable()) <= m_message.maximumBytes)
         return;
     response = {.isNetworkError = true,
                 .isTooLarge = true,
@@ -91,6 +109,24 @@ void HttpTransfer::LimitSize(const QNetworkReply& reply)
     Finish();
     if (m_reply)
         m_reply->abort();
+}
+
+void HttpTransfer::TakeBody(QNetworkReply& reply)
+{
+    if (done || !m_bodyFile)
+        return;
+    const QByteArray piece = reply.readAll();
+    if (m_bodyFile->write(piece) != piece.size())
+        return Fail(u"The answer could not be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
+    m_bodyFileBytes += piece.size();
+}
+
+void HttpTransfer::KeepPace(qint64& bytesAtLastLook)
+{
+    const qint64 bytes = downloadedBytes;
+    if (static_cast<double>(bytes - bytesAtLastLook) < m_message.minimumBytesPerSecond * m_message.paceSeconds)
+        return Fail(u"The answer came at less than %1 bytes a second"_s.arg(m_message.minimumBytesPerSecond));
+    bytesAtLastLook = bytes;
 }
 
 void HttpTransfer::OnFinished(QNetworkReply& reply)
@@ -105,17 +141,21 @@ void HttpTransfer::OnFinished(QNetworkReply& reply)
         return Fail(reply.errorString());
     if (const QUrl target = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(); !target.isEmpty())
         return Redirect(*reply.manager(), m_url.resolved(target), code);
-    if (LimitSize(reply); done)
+    LimitSize(reply);
+    TakeBody(reply);
+    if (done)
         return;
+    if (m_bodyFile && !m_bodyFile->flush())
+        return Fail(u"The answer could not be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
 
-    response = {.code = code, .body = reply.readAll(), .isHttpError = code >= 400};
+    response = {.code = code, .body = m_bodyFile ? QByteArray() : reply.readAll(), .isHttpError = code >= 400};
     for (const auto& [name, value] : reply.rawHeaderPairs())
         response.headers[QString::fromUtf8(name).toLower()] = QString::fromUtf8(value);
     if (response.isHttpError) {
         const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         response.error = u"HTTP %1 %2"_s.arg(code).arg(reason);
     }
-    downloadedBytes = response.body.size();
+    downloadedBytes = m_bodyFile ? m_bodyFileBytes : response.body.size();
     Finish();
 }
 
@@ -136,6 +176,7 @@ void HttpTransfer::Redirect(QNetworkAccessManager& network, const QUrl& target, 
 
 void HttpTransfer::Finish()
 {
+    m_bodyFile.reset();
     done = true;
     done.notify_all();
     m_work.reset();

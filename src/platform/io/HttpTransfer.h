@@ -4,6 +4,7 @@
 #include "platform/io/HttpRequest.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QPointer>
 #include <QUrl>
 
@@ -32,6 +33,10 @@ public:
 private:
     /// Cuts the answer off once it is longer than it may be.
     void LimitSize(const QNetworkReply& reply);
+    /// Moves what has arrived into the body file, when there is one.
+    void TakeBody(QNetworkReply& reply);
+    /// Gives the answer up when it has come too slowly since the last look.
+    void KeepPace(qint64& bytesAtLastLook);
     void OnFinished(QNetworkReply& reply);
     void Redirect(QNetworkAccessManager& network, const QUrl& target, int code);
     void Finish();
@@ -41,6 +46,9 @@ private:
     QDeadlineTimer m_deadline;
     QPointer<QNetworkReply> m_reply;
     int m_redirects = 0;
+    /// Open while the answer comes into it.
+    std::optional<QFile> m_bodyFile;
+    qint64 m_bodyFileBytes = 0;
     std::optional<BackgroundWork> m_work{std::in_place};
 };
 

@@ -3,20 +3,34 @@
 #include "platform/io/Files.h"
 #include "platform/packages/ZipArchive.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace Helvard::Packages {
 namespace {
 
 constexpr double StallSeconds = 20;
+/// That of a poor mobile line. A package may take long on a slow line, but not for ever, and one that trickles in is
+/// given up long before its deadline.
+constexpr double SlowestBytesPerSecond = 32'000;
 
-/// A large package may take long on a slow line, but not for ever: the slowest pace that the deadline allows is that
-/// of a poor mobile line.
 double DeadlineSeconds(qint64 bytes)
 {
     constexpr double FloorSeconds = 60;
-    constexpr double SlowestBytesPerSecond = 32'000;
     return FloorSeconds + static_cast<double>(bytes) / SlowestBytesPerSecond;
+}
+
+/// In the form of `PackageEntry::sha256`; empty when the file cannot be read.
+QString Sha256OfFile(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace
@@ -36,8 +50,24 @@ PackageDownload::PackageDownload(QString cachePath, const PackageEntry& package,
       m_request(std::make_unique<HttpRequest>(HttpMessage{.url = url,
                                                           .timeoutSeconds = DeadlineSeconds(package.size),
                                                           .stallSeconds = StallSeconds,
-                                                          .maximumBytes = package.size}))
+                                                          .maximumBytes = package.size,
+                                                          .bodyFile = PartPath(m_cachePath),
+                                                          .minimumBytesPerSecond = SlowestBytesPerSecond,
+                                                          .paceSeconds = StallSeconds}))
 {
+}
+
+PackageDownload::~PackageDownload()
+{
+    // Abandoned, it leaves nothing half-written behind.
+    m_storing.reset();
+    if (m_request)
+        QFile::remove(PartPath(m_cachePath));
+}
+
+QString PackageDownload::PartPath(const QString& cachePath)
+{
+    return cachePath + u".part"_s;
 }
 
 float PackageDownload::Progress() const
@@ -66,23 +96,26 @@ void PackageDownload::StartStoring()
 
 void PackageDownload::Store(const HttpResponse& response)
 {
+    const QString part = PartPath(m_cachePath);
     m_error = [&]() -> QString {
         if (response.isTooLarge)
             return u"The download is longer than the package that the catalogue names"_s;
         if (response.Failed())
             return u"The download failed: "_s + response.error;
-        if (response.body.size() != m_size || Sha256(response.body) != m_sha256)
+        if (QFileInfo(part).size() != m_size || Sha256OfFile(part) != m_sha256)
             return u"The download is not the package that the catalogue names"_s;
         try {
-            ZipArchive::Check(response.body);
+            ZipArchive::CheckFile(part);
         } catch (const Failure& failure) {
             return u"The package is not sound: "_s + failure.Message();
         }
         return {};
     }();
     m_wasNotThePackage = !m_error.isEmpty() && (response.isTooLarge || !response.Failed());
-    if (m_error.isEmpty() && !Files::Write(m_cachePath, response.body))
+    if (m_error.isEmpty() && !Files::Rename(part, m_cachePath))
         m_error = u"The package could not be written"_s;
+    if (!m_error.isEmpty())
+        QFile::remove(part);
 }
 
 void PackageDownload::Finish()

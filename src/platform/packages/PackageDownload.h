@@ -10,7 +10,8 @@
 namespace Helvard::Packages {
 
 /// One attempt to bring a package into the cache. The package gets there whole and with the right digest, or not at
-/// all.
+/// all. It goes to disk as it arrives, beside the cache path, and is checked there: whatever its size, it is never
+/// held in memory.
 class PackageDownload {
 public:
     /// One that has succeeded already: the package is at `cachePath`.
@@ -19,6 +20,11 @@ public:
     static std::shared_ptr<PackageDownload> Refused(const QString& error);
     /// Starts at once.
     PackageDownload(QString cachePath, const PackageEntry& package, const QString& url);
+    ~PackageDownload();
+    Q_DISABLE_COPY_MOVE(PackageDownload)
+
+    /// Where the package is written while it arrives and is checked.
+    static QString PartPath(const QString& cachePath);
 
     bool IsDone() const { return !m_request; }
     bool Succeeded() const { return IsDone() && m_error.isEmpty(); }

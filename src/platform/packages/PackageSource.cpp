@@ -37,6 +37,9 @@ struct CatalogueTag {
 
 PackageSource::PackageSource(QString cacheFolder) : m_cacheFolder(std::move(cacheFolder))
 {
+    // What a download that was cut off by the end of the process left.
+    for (const QFileInfo& part : QDir(m_cacheFolder).entryInfoList({u"*.zip.part"_s}, QDir::Files))
+        QFile::remove(part.filePath());
     if (auto saved = ContentCatalogue::FromJson(Files::Read(CataloguePath()).value_or("")))
         m_catalogue = std::move(*saved);
 }

@@ -92,6 +92,29 @@ void Add(zip_t* archive, const QString& name, const QString& path)
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, FixedAttributes);
 }
 
+/// Takes `source`, and `error`, which holds why there is no source when there is none.
+void CheckSource(zip_source_t* source, zip_error_t& error)
+{
+    const Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr,
+                          zip_discard);
+    if (!archive) {
+        zip_source_free(source);
+        const QByteArray reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        Fail(u"The package"_s, reason.constData());
+    }
+    zip_error_fini(&error);
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    qint64 total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        if ((total += StatedSize(archive.get(), zip_uint64_t(index))) > MaximumArchiveBytes)
+            throw Failure(u"The package states more than %1 bytes"_s.arg(MaximumArchiveBytes));
+    }
+    for (zip_int64_t index = 0; index < count; ++index)
+        Inflate(archive.get(), zip_uint64_t(index), [](const char*, qint64) {});
+}
+
 } // namespace
 
 QByteArray Read(const QString& archivePath, const QString& entryName)
@@ -112,23 +135,16 @@ void Check(QByteArrayView bytes)
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error);
-    const Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr,
-                          zip_discard);
-    if (!archive) {
-        zip_source_free(source);
-        const QByteArray reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        Fail(u"The package"_s, reason.constData());
-    }
+    CheckSource(source, error);
+}
 
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    qint64 total = 0;
-    for (zip_int64_t index = 0; index < count; ++index) {
-        if ((total += StatedSize(archive.get(), zip_uint64_t(index))) > MaximumArchiveBytes)
-            throw Failure(u"The package states more than %1 bytes"_s.arg(MaximumArchiveBytes));
-    }
-    for (zip_int64_t index = 0; index < count; ++index)
-        Inflate(archive.get(), zip_uint64_t(index), [](const char*, qint64) {});
+void CheckFile(const QString& archivePath)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    // A length of 0 is the whole file.
+    zip_source_t* source = zip_source_file_create(QFile::encodeName(archivePath).constData(), 0, 0, &error);
+    CheckSource(source, error);
 }
 
 void Write(const QString& archivePath, const OrderedMap<QString, QString>& sources)

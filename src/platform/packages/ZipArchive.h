@@ -19,6 +19,8 @@ QByteArray Read(const QString& archivePath, const QString& entryName);
 /// Whether every entry inflates to its stated size and checksum, within the bounds above. Inflates each, keeping
 /// nothing.
 void Check(QByteArrayView archive);
+/// `Check` of an archive on disk, which is read a piece at a time.
+void CheckFile(const QString& archivePath);
 
 /// Replaces the archive atomically. `sources` maps each entry's name to the path of its file. The same files always
 /// give the same bytes.

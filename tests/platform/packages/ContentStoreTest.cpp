@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/packages/PackageDownload.h"
 #include "platform/packages/ZipArchive.h"
+#include "support/ProcessFigures.h"
 #include "support/TestBackend.h"
 #include "support/TestPlatform.h"
 
@@ -217,6 +218,20 @@ TEST_F(Content, APackageThatIsCutShortAgainAndAgainIsHeldBackToo)
     EXPECT_EQ(fetches(), 7U);
 }
 
+TEST_F(Content, APackageThatTricklesInIsGivenUpLongBeforeItsDeadline)
+{
+    SettleCatalogue();
+    backend.Inject(u"wood.zip"_s, Fault::Trickle());
+    bool fetched = true;
+    const RoutineHandle fetching = StartRoutine(&*store, store->Fetch(Oak, fetched));
+    // Its deadline is a minute.
+    ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 40));
+    EXPECT_FALSE(fetched);
+    EXPECT_FALSE(store->IsHeldBack(store->Locate({Oak}).at(0).dependencies.at(0)))
+        << "It is held back as one cut short";
+    EXPECT_THAT(CachedPackages(), IsEmpty());
+}
+
 TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
 {
     const QString key = u"Content/wood/bomb.glb"_s;
@@ -229,6 +244,36 @@ TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)
     EXPECT_EQ(Loaded(key), std::nullopt);
     EXPECT_THAT(CachedPackages(), IsEmpty());
     EXPECT_TRUE(store->IsHeldBack(store->Locate({key}).at(0).dependencies.at(0)));
+}
+
+TEST_F(Content, APackageGoesToDiskAsItArrivesWhateverSizeTheCatalogueStates)
+{
+    // A host that sends as much as its catalogue states, and not the package that the catalogue names.
+    constexpr qint64 Stated = 400'000'000;
+    backend.Put(u"packages/"_s + ContentCatalogue::FileName,
+                ContentCatalogue({{.name = u"wood.zip"_s, .size = Stated, .sha256 = QString(64, u'0'), .keys = {Oak}}})
+                    .ToJson());
+    backend.Inject(u"wood.zip"_s, Fault::Oversize(Stated));
+    Restart();
+    SettleCatalogue();
+
+    const double before = Testing::ResidentMegabytes();
+    double peak = before;
+    bool fetched = true;
+    const RoutineHandle fetching = StartRoutine(&*store, store->Fetch(Oak, fetched));
+    ASSERT_TRUE(platform.time.StepUntil(
+        [&] {
+            peak = std::max(peak, Testing::ResidentMegabytes());
+            return !fetching.IsRunning();
+        },
+        60));
+    EXPECT_FALSE(fetched);
+    EXPECT_EQ(backend.Statuses(u"wood.zip"_s), std::vector{200});
+    EXPECT_LT(peak - before, 100) << "of " << Stated / 1'000'000 << " MB";
+    EXPECT_THAT(Cache().entryList(QDir::Files),
+                testing::UnorderedElementsAre(ContentCatalogue::FileName, u"catalogue-tag.json"_s))
+        << "Nothing of it stays";
+    EXPECT_TRUE(store->IsHeldBack(store->Locate({Oak}).at(0).dependencies.at(0)));
 }
 
 TEST_F(Content, APackageThatIsOutdatedOrDamagedInTheCacheIsReplaced)

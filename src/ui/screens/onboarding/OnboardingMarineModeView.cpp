@@ -55,7 +55,13 @@ void OnboardingMarineModeView::SavePressed()
         return MarketPressed(m_marineSelected);
     }
     GoTo(StateType::Settings);
-    ReloadProducts(StateType::OnboardingCountry, StateType::Settings);
+    // The products stay those of the market before, and so do the market and the language in force.
+    ReloadProducts(StateType::ModeSetting, StateType::Settings, [before = std::move(before)] {
+        Log::Info(u"Marine mode state change taken back, as the products could not be loaded"_s);
+        User() = before;
+        LoadLanguage();
+        SaveUser();
+    });
 }
 
 bool OnboardingMarineModeView::TakeBackSwitch()

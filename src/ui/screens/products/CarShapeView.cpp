@@ -184,10 +184,9 @@ Routine CarShapeView::Transition()
     // The car's first build takes the overlay away again.
     OverlayController::Instance().ToggleOverlay(OverlayType::DesignViewTransition, true);
 
-    const auto downloaded = [] { return AssetDownloadManager::Instance().DownloadSizeLeft() <= 0; };
-    if (!downloaded())
-        Log::Info(u"Waiting for downloads to finish"_s);
-    co_await Until(downloaded);
+    // What other products need, or what is held back or cannot come now, is not waited for.
+    const Data::DataStore& store = Data::DataStore::Instance();
+    co_await AssetDownloadManager::FetchDesignContent(store.SelectedProduct(), store.CurrentDesign());
     Log::Info(u"Exiting loading screen"_s);
 
     // A car with a door in its back wall has no room for the decoration.
