@@ -78,7 +78,13 @@ private:
         if (text.isEmpty())
             return std::nullopt;
         try {
-            return RuleSet(text, m_release);
+            RuleSet ruleSet(text, m_release);
+            if (const QStringList missing = ruleSet.MissingListRules(); !missing.isEmpty()) {
+                Log::Error(u"Could not read the rules of %1: it is no rules file, as it lacks %2"_s.arg(
+                    m_release, missing.join(u", ")));
+                return std::nullopt;
+            }
+            return ruleSet;
         } catch (const std::runtime_error& error) {
             Log::Error(u"Could not read the rules of %1: %2"_s.arg(m_release, QString::fromUtf8(error.what())));
             return std::nullopt;

@@ -7,6 +7,14 @@
 #include <nlohmann/json.hpp>
 
 namespace Helvard::Data {
+namespace {
+
+/// The rules of the list questions, which throw when their rule is missing.
+constexpr std::array ListRules{
+    RuleType::laminateLists, RuleType::wallPanels,      RuleType::signalizationPositions,   RuleType::handrails,
+    RuleType::bufferRails,   RuleType::accessoriesEdit, RuleType::signalizationCopDisplays, RuleType::buttonOptions};
+
+} // namespace
 
 RuleSet::RuleSet(QByteArray rawJson, QString release) : m_release(std::move(release)), m_rawJson(std::move(rawJson))
 {
@@ -41,6 +49,16 @@ const ProductRule* RuleSet::GetRule(RuleType ruleType) const
 const ProductRule* RuleSet::FindRule(RuleType ruleType) const
 {
     return m_byType.at(static_cast<std::size_t>(ruleType));
+}
+
+QStringList RuleSet::MissingListRules() const
+{
+    QStringList missing;
+    for (const RuleType type : ListRules) {
+        if (!FindRule(type))
+            missing.append(Data::ToString(type));
+    }
+    return missing;
 }
 
 } // namespace Helvard::Data

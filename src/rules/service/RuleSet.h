@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -39,6 +40,11 @@ public:
     const ProductRule* GetRule(RuleType ruleType) const;
     /// The same without the error line.
     const ProductRule* FindRule(RuleType ruleType) const;
+
+    /// The rules that a list question asks and that the file lacks. A list question cannot do without its rule, so a
+    /// file that lacks any of them is no rules file of a release, such as an error or a maintenance page that was
+    /// answered as a success.
+    QStringList MissingListRules() const;
 
 private:
     QString m_release;
