@@ -1,3 +1,4 @@
+#include "HostileRules.h"
 #include "RulesFixture.h"
 
 #include "app/persistence/SaveController.h"
@@ -155,10 +156,15 @@ TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
     withoutButtons.erase("buttonOptions");
     const QByteArrayList notRules{"{}", R"({"error": "maintenance"})", R"([{"ceilings": true}])",
                                   QByteArray::fromStdString(withoutButtons.dump())};
+    // Some kilobytes whose compiling would take more memory and time than a rules file may.
+    auto nested = nlohmann::ordered_json::parse(RulesFile().toStdString());
+    nested["wallPanels"] = NestedChoices(500, 25);
+    const QByteArray tooMuchWork = QByteArray::fromStdString(nested.dump());
 
     expectFallback("no such file");
     for (const QByteArray& text :
-         QByteArrayList{"", "<html>Sign in</html>", "[]", "{} {}", R"({"ceilings": tr)", endless} + notRules) {
+         QByteArrayList{"", "<html>Sign in</html>", "[]", "{} {}", R"({"ceilings": tr)", endless, tooMuchWork} +
+             notRules) {
         Serve(u"R1"_s, text);
         expectFallback(text);
     }

@@ -23,9 +23,10 @@ RuleSet::RuleSet(QByteArray rawJson, QString release) : m_release(std::move(rele
     const nlohmann::ordered_json document = Json::ParseDocument(m_rawJson);
     if (!document.is_object())
         throw Failure(u"%1 is not a JSON object"_s.arg(FilePath()));
+    JsonLogic::CompileWork work;
     for (const auto& [header, rule] : document.items()) {
         const QString name = QString::fromStdString(header);
-        m_rules.try_emplace(name, name, rule);
+        m_rules.try_emplace(name, name, rule, work);
     }
     for (std::size_t type = 0; type < RuleTypeCount; ++type) {
         const auto found = m_rules.find(Data::ToString(static_cast<RuleType>(type)));

@@ -19,7 +19,8 @@ public:
     /// that is no rules file, and reading it would take the memory of the device.
     static constexpr qsizetype MaximumFileBytes = 1024 * 1024;
 
-    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth and size.
+    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth and size whose rules compile within
+    /// `MaxCompileWork` steps in all.
     RuleSet(QByteArray rawJson, QString release);
     /// Moved only: it points into its own rules.
     RuleSet(RuleSet&&) noexcept = default;
