@@ -17,6 +17,8 @@
 #include <array>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Helvard {
 namespace {
@@ -198,6 +200,40 @@ void PruneWallFinishes(benchmark::State& state)
     state.counters["prune_1000_finishes_ms"] = {elapsed.count(), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(PruneWallFinishes);
+
+/// A wall finish question whose rule names 70,000 variables that the question's data object lacks, and answers without
+/// reading them: the question costs about what checking the data object for those variables does.
+void MissingVariables(benchmark::State& state)
+{
+    constexpr std::size_t VariableCount = 70'000;
+    const Testing::TestPlatform platform;
+    DataStore store;
+    const ProductPtr product = Product::FromJson(R"({"id": "lift", "productRelease": "R1"})");
+    const auto design = std::make_shared<Design>();
+    design->components = Design::GetDefaultComponents();
+    store.SetSelectedProduct(product);
+    store.SetCurrentDesign(design);
+    // Names of three characters, which fit so many of them within the largest rules file.
+    const std::string_view characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    ordered_json reads = ordered_json::array({true});
+    for (std::size_t index = 0; index < VariableCount; ++index) {
+        const std::size_t count = characters.size();
+        reads.push_back({{"var", std::string{characters[index / count / count], characters[index / count % count],
+                                             characters[index % count]}}});
+    }
+    Controllers::RulesController rules;
+    rules.AddRuleSet(
+        {QByteArray::fromStdString(ordered_json{{"wallFinishes", {{"or", reads}}}}.dump()), product->productRelease});
+
+    const auto start = Clock::now();
+    for ([[maybe_unused]] auto iteration : state) {
+        if (!rules.EvaluateWallFinishValidity(u"F"_s, DataConstants::ComponentType::WallB, store))
+            state.SkipWithError("The rule gave the wrong answer");
+    }
+    const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+    state.counters["missing_variables_check_us"] = {elapsed.count(), benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(MissingVariables);
 
 } // namespace
 } // namespace Helvard

@@ -75,6 +75,35 @@ TEST_F(DesignJourney, WithoutAnyRulesADesignOpensAndCanBeEdited)
                                     StartsWith("Failed to load rules for "), StartsWith("No rules are loaded for ")))));
 }
 
+TEST_F(DesignJourney, ARulesFileAnsweredWithSomethingElseLeavesTheSavedOneInUse)
+{
+    StartAtHome();
+    const QString saved = options.dataFolder + u"/Rules/rules_R21.1.json"_s;
+    const std::optional<QByteArray> good = Files::Read(saved);
+    ASSERT_TRUE(good);
+    auto yesNoOnly = nlohmann::ordered_json::parse(good->toStdString());
+    for (const char* listRule : {"laminateLists", "wallPanels", "signalizationPositions", "handrails", "bufferRails",
+                                 "accessoriesEdit", "signalizationCopDisplays", "buttonOptions"})
+        yesNoOnly.erase(listRule);
+
+    // Each answered with status 200, and the last start is offline.
+    const std::vector<std::optional<QByteArray>> answers{"{}", R"({"error": "maintenance"})", R"([{"ceilings": true}])",
+                                                         QByteArray::fromStdString(yesNoOnly.dump()), std::nullopt};
+    for (const std::optional<QByteArray>& answer : answers) {
+        const std::string what = answer ? answer->left(30).toStdString() : "offline";
+        backend.ClearFaults();
+        backend.Inject(u"rules_"_s, answer ? Fault::Replace(*answer) : Fault::Fail(503));
+        log.Clear();
+        Restart();
+        OpenPredesign(u"altavo-500"_s, u"N101"_s);
+
+        EXPECT_EQ(CurrentState(), StateType::Design) << what;
+        EXPECT_FALSE(Controllers::ToastController::Instance().IsShowing(MessageId::GenericError)) << what;
+        EXPECT_TRUE(log.Has(LogLevel::Log, u"Loaded 2 rulesets"_s)) << what;
+        EXPECT_EQ(Files::Read(saved), good) << what;
+    }
+}
+
 TEST_F(DesignJourney, ADragTurnsTheCar)
 {
     StartWith(u"N101"_s);

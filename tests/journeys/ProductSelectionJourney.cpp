@@ -141,28 +141,22 @@ TEST_F(ProductSelectionJourney, IndiaGetsNoBlankDesign)
 
 TEST_F(ProductSelectionJourney, ACopPositionRuleThatCannotBeAnsweredLeavesTheThemeCards)
 {
+    // A file that lacks the rule is no rules file, and is refused as a whole: see the design journeys.
     const QString file = u"rules_R21.1.json"_s;
-    const auto sample = nlohmann::ordered_json::parse(Files::Read(SampleFolder() + u"/rules/"_s + file)->toStdString());
-    for (const char* rule : {R"({"foo": 1})", "null"}) {
-        auto rules = sample;
-        rules["signalizationPositions"] = nlohmann::ordered_json::parse(rule);
-        if (rules["signalizationPositions"].is_null())
-            rules.erase("signalizationPositions");
-        backend.ClearFaults();
-        backend.Inject(file, Fault::Replace(QByteArray::fromStdString(rules.dump())));
-        StartAtHome({u"DEU"_s});
+    auto rules = nlohmann::ordered_json::parse(Files::Read(SampleFolder() + u"/rules/"_s + file)->toStdString());
+    rules["signalizationPositions"] = nlohmann::ordered_json::parse(R"({"foo": 1})");
+    backend.Inject(file, Fault::Replace(QByteArray::fromStdString(rules.dump())));
+    StartAtHome({u"DEU"_s});
 
-        ui.Tap(u"newBuildingEntry"_s);
-        ui.Tap(u"altavo-500"_s);
-        EXPECT_TRUE(ui.Shows(u"theme-nordic container/themeHeader"_s)) << rule;
-        EXPECT_TRUE(ui.Shows(u"theme-urban container/themeHeader"_s)) << rule;
-        ui.Tap(u"blankDesignButton"_s);
-        EXPECT_EQ(CurrentState(), ProductShape) << rule;
-        EXPECT_THAT(Require(CurrentDesign().TryGetComponentOfType(u"TYP_COP_PRODUCT_1"_s), "COP").positions,
-                    testing::SizeIs(1))
-            << rule;
-        EXPECT_TRUE(log.Has(LogLevel::Error, u"Placing the blank COP of altavo-500 without the rules: "_s)) << rule;
-    }
+    ui.Tap(u"newBuildingEntry"_s);
+    ui.Tap(u"altavo-500"_s);
+    EXPECT_TRUE(ui.Shows(u"theme-nordic container/themeHeader"_s));
+    EXPECT_TRUE(ui.Shows(u"theme-urban container/themeHeader"_s));
+    ui.Tap(u"blankDesignButton"_s);
+    EXPECT_EQ(CurrentState(), ProductShape);
+    EXPECT_THAT(Require(CurrentDesign().TryGetComponentOfType(u"TYP_COP_PRODUCT_1"_s), "COP").positions,
+                testing::SizeIs(1));
+    EXPECT_TRUE(log.Has(LogLevel::Error, u"Placing the blank COP of altavo-500 without the rules: "_s));
 }
 
 TEST_F(ProductSelectionJourney, ANewerVersionIsAnnouncedOnceInThreeDays)

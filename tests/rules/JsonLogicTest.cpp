@@ -1,3 +1,4 @@
+#include "HostileRules.h"
 #include "rules/jsonlogic/EvaluateOperators.h"
 #include "rules/jsonlogic/EvaluationError.h"
 #include "rules/jsonlogic/JsonLogicEvaluator.h"
@@ -677,6 +678,20 @@ TEST(JsonLogic, AnEvaluationThatWouldNotEndIsAnError)
             .IfList()
             ->items.size(),
         200U);
+}
+
+TEST(JsonLogic, CompilingIsBoundedOverAllTheRulesThatShareItsWork)
+{
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    EXPECT_THROW(evaluator.Compile(Helvard::Testing::NestedChoices(500, 25)), LimitError);
+
+    const ordered_json half = Helvard::Testing::NestedChoices(500, 16);
+    CompileWork work;
+    const Rule rule = evaluator.Compile(half, work);
+    EXPECT_LT(work.left, MaxCompileWork / 2);
+    // The outermost choice leads to the merge within it, whose own choice leads to its short list.
+    EXPECT_EQ(evaluator.Apply(rule, Value::RecordOf({{u"B15"_s, true}})).IfList()->items.size(), 1U + 500 + 500);
+    EXPECT_THROW(evaluator.Compile(half, work), LimitError);
 }
 
 TEST(JsonLogic, OperatorsCanBeReplacedAndRemoved)

@@ -1,3 +1,4 @@
+#include "HostileRules.h"
 #include "RulesFixture.h"
 
 #include "app/persistence/SaveController.h"
@@ -7,6 +8,7 @@
 #include "support/TestBackend.h"
 
 #include <QDirIterator>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 
@@ -27,6 +29,14 @@ protected:
     RuleFiles() : RulesFixture(backend.SettingsJson()) {}
 
     static QString SavedCopy() { return Controllers::SaveController::RulesFolderPath() + u"rules_R1.json"_s; }
+
+    /// A rules file that answers as `RulesFile` does, and is told apart from it.
+    static QByteArray OtherRulesFile()
+    {
+        QByteArray file = RulesFile().trimmed();
+        file.chop(1);
+        return file + R"(, "other": true})";
+    }
 
     void Serve(const QString& release, const QByteArray& file)
     {
@@ -141,9 +151,20 @@ TEST_F(RuleFiles, ABadDownloadIsNotLoadedAndSparesTheSavedCopy)
         EXPECT_EQ(Files::Read(SavedCopy()), RulesFile());
     };
 
+    // Answered with 200, as a server under maintenance or a proxy may answer: JSON, but no rules file.
+    auto withoutButtons = nlohmann::ordered_json::parse(RulesFile().toStdString());
+    withoutButtons.erase("buttonOptions");
+    const QByteArrayList notRules{"{}", R"({"error": "maintenance"})", R"([{"ceilings": true}])",
+                                  QByteArray::fromStdString(withoutButtons.dump())};
+    // Some kilobytes whose compiling would take more memory and time than a rules file may.
+    auto nested = nlohmann::ordered_json::parse(RulesFile().toStdString());
+    nested["wallPanels"] = NestedChoices(500, 25);
+    const QByteArray tooMuchWork = QByteArray::fromStdString(nested.dump());
+
     expectFallback("no such file");
     for (const QByteArray& text :
-         QByteArrayList{"", "<html>Sign in</html>", "[]", "{} {}", R"({"ceilings": tr)", endless}) {
+         QByteArrayList{"", "<html>Sign in</html>", "[]", "{} {}", R"({"ceilings": tr)", endless, tooMuchWork} +
+             notRules) {
         Serve(u"R1"_s, text);
         expectFallback(text);
     }
@@ -279,7 +300,7 @@ TEST_F(RuleFiles, ReloadsHoldOneSetForEachRelease)
 TEST_F(RuleFiles, AReleaseIdCannotLeaveTheRulesFolder)
 {
     const QString ordinary = u"R 2 é"_s;
-    Serve(ordinary, "{}");
+    Serve(ordinary, RulesFile());
     product->releases = {{.id = u"x/../../escaped"_s}, {.id = u"x\\..\\..\\escaped"_s}, {.id = ordinary}};
     Load();
 
@@ -298,9 +319,9 @@ TEST_F(RuleFiles, AProductGetsTheFirstSetOfItsReleaseElseOfTheLastRelease)
     EXPECT_EQ(RulesController::RuleFiles().last(), u"rules_R21.1.json"_s);
     product->releases = {{.id = u"R1"_s}, {.id = u"R2"_s}, {.id = u"R1"_s}};
     Serve(u"R1"_s, RulesFile());
-    Serve(u"R2"_s, "{}");
+    Serve(u"R2"_s, OtherRulesFile());
     Load();
-    Serve(u"R1"_s, "{}");
+    Serve(u"R1"_s, OtherRulesFile());
     Load();
     EXPECT_THAT(RulesController::RuleFiles(), ElementsAre(u"rules_R1.json"_s, u"rules_R2.json"_s));
     EXPECT_EQ(Require(rules.GetRuleSet(store), "rule set").RawJson(), RulesFile());

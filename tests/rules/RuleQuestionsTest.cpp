@@ -2,6 +2,9 @@
 
 #include "rules/jsonlogic/Conversions.h"
 #include "rules/questions/EvaluationParameters.h"
+#include "rules/service/RuleVariables.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace testing;
 
@@ -181,6 +184,58 @@ TEST_F(RuleQuestions, VariablesThatTheAppLacksAreReportedButDoNotFailTheQuestion
     EXPECT_FALSE(rules.EvaluateScreenFinishValidity(*product, u"RV15F"_s, u"F"_s));
     EXPECT_THAT(platform.log.Messages(LogLevel::Warning),
                 ElementsAre(u"Not all variables are implemented for screenFinishes rule. Missing: WIDTH, Y"_s));
+}
+
+TEST_F(RuleQuestions, EachDataObjectLacksTheVariablesThatItsFieldsAndValuesLeaveOut)
+{
+    const RuleVariables variables(nlohmann::ordered_json::parse(
+        R"({"and": [{"var": "A.B"}, {"var": "C"}, {"var": "A"}, {"var": "D.0"}, {"var": "E"}]})"));
+    using JsonLogic::Value;
+    const auto first = [](const Value& a) { return Value::RecordOf({{u"A"_s, a}, {u"C"_s, Value()}}); };
+    const auto second = [](const QStringList& d) {
+        return Value::RecordOf({{u"D"_s, Value::TextListOf(d)}, {u"E"_s, 1}});
+    };
+    const QStringList all{u"A.B"_s, u"C"_s, u"A"_s, u"D.0"_s, u"E"_s};
+    const std::vector<std::pair<Value, QStringList>> cases{
+        {first(Value::RecordOf({{u"B"_s, 1}})), {u"D.0"_s, u"E"_s}},
+        // The same fields, of other values, and the same fields named by texts that the data brought.
+        {first(1), {u"A.B"_s, u"D.0"_s, u"E"_s}},
+        {Value::FromJson(nlohmann::ordered_json::parse(R"({"A": {"B": null}, "C": 0})")), {u"D.0"_s, u"E"_s}},
+        {second({u"x"_s}), {u"A.B"_s, u"C"_s, u"A"_s}},
+        {second({}), {u"A.B"_s, u"C"_s, u"A"_s, u"D.0"_s}},
+        {first(Value::RecordOf({})), {u"A.B"_s, u"D.0"_s, u"E"_s}},
+        {Value::RecordOf({}), all},
+        {Value(), all},
+        {Value::TextListOf({u"x"_s}), all},
+    };
+    for (const auto& [data, missing] : cases)
+        EXPECT_EQ(variables.HasMissingVariables(data, RuleType::ceilings), missing)
+            << JsonLogic::TextForm(data).toStdString();
+}
+
+TEST_F(RuleQuestions, TheWarningOfMissingVariablesNamesTheFirstAndCountsTheOthers)
+{
+    // A rule that names more variables than any data object holds.
+    constexpr int Count = 70'000;
+    nlohmann::ordered_json reads = nlohmann::ordered_json::array();
+    for (int index = 0; index < Count; ++index)
+        reads.push_back({{"var", "V" + std::to_string(index)}});
+    const RuleVariables variables(nlohmann::ordered_json{{"or", reads}});
+    QStringList named;
+    for (int index = 0; index < RuleVariables::MostNamed; ++index)
+        named.append(u"V%1"_s.arg(index));
+    const QString warning =
+        u"Not all variables are implemented for wallFinishes rule. Missing: %1 and %2 more"_s.arg(named.join(u", "))
+            .arg(Count - RuleVariables::MostNamed);
+
+    for (const QString& field : {u"V1"_s, u"V1"_s, u"FINISH"_s}) {
+        platform.log.Clear();
+        const QStringList missing =
+            variables.HasMissingVariables(JsonLogic::Value::RecordOf({{field, 1}}), RuleType::wallFinishes);
+        EXPECT_EQ(missing.size(), field == u"V1"_s ? Count - 1 : Count);
+        EXPECT_THAT(platform.log.Messages(LogLevel::Warning), SizeIs(1));
+    }
+    EXPECT_THAT(platform.log.Messages(LogLevel::Warning), ElementsAre(warning));
 }
 
 } // namespace

@@ -61,7 +61,10 @@ void PublishTinyRange(TestBackend& backend)
     backend.Put(u"reference/marine-roles.json"_s, R"([{"id": "shipyard"}])");
     backend.Put(u"translations/en.json"_s, Greeting(u"Hello"_s, u"1"_s));
     backend.Put(u"translations/de.json"_s, Greeting(u"Hallo"_s, u"1"_s));
-    backend.Put(u"rules/rules_R1.json"_s, "{}");
+    // The rules that a rules file cannot be without, which ask nothing of the tiny products.
+    backend.Put(u"rules/rules_R1.json"_s, R"({"laminateLists": null, "wallPanels": [], "signalizationPositions": [],
+        "handrails": [], "bufferRails": [], "accessoriesEdit": null, "signalizationCopDisplays": [],
+        "buttonOptions": []})");
 
     backend.Put(u"lists/Finland.json"_s, ProductList({u"a"_s, u"b"_s}));
     backend.Put(u"lists/Germany.json"_s, ProductList({u"b"_s, u"c"_s}));

@@ -27,4 +27,16 @@ inline constexpr int MaxNesting = 512;
 /// rule that would never end, such as lists mapped within lists mapped within lists.
 inline constexpr std::int64_t MaxWork = 1'000'000;
 
+/// How many steps compiling may take, over all the rules that share one `CompileWork`, such as those of one rules file:
+/// the steps of the values that it works out ahead, counted as an evaluation counts them. The values of the lists
+/// that the choices of a rule's operators lead to are made when it is compiled, and their number multiplies with each
+/// level of such operators; this bounds the time and the memory of that. The rules files of the products take some
+/// hundreds.
+inline constexpr std::int64_t MaxCompileWork = 1'000'000;
+
+/// The steps left to the compiling of rules that share it.
+struct CompileWork {
+    std::int64_t left = MaxCompileWork;
+};
+
 } // namespace JsonLogic

@@ -9,6 +9,11 @@ Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule) const
     return {rule, m_operations};
 }
 
+Rule JsonLogicEvaluator::Compile(const nlohmann::ordered_json& rule, CompileWork& work) const
+{
+    return {rule, m_operations, work};
+}
+
 Value JsonLogicEvaluator::Apply(const Rule& rule, const Value& data) const
 {
     Evaluation evaluation{*this};

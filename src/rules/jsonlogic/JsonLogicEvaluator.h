@@ -14,6 +14,8 @@ public:
     explicit JsonLogicEvaluator(const IManageOperators& operations) : m_operations(operations) {}
 
     Rule Compile(const nlohmann::ordered_json& rule) const;
+    /// Compiles within the work that the rule shares with others; see `Rule`.
+    Rule Compile(const nlohmann::ordered_json& rule, CompileWork& work) const;
 
     Value Apply(const Rule& rule, const Value& data) const override;
 

@@ -120,6 +120,7 @@ const Value& FromChoices(const Arguments& arguments, const Value& data, Value& s
 /// an operator can tell that two variables are the same.
 struct Rule::Compilation {
     const IManageOperators& operators;
+    CompileWork& work;
     std::map<QString, std::shared_ptr<const Path>> paths{};
 
     /// The path that a constant names, as "var" and "missing" read it; null for a constant that is read otherwise.
@@ -271,10 +272,16 @@ Rule::Rare& Rule::RareParts()
     return *m_rare;
 }
 
+Rule::Rule(const ordered_json& json, const IManageOperators& operators, CompileWork& work)
+{
+    Compilation compilation{operators, work};
+    *this = Rule(json, compilation, 1);
+}
+
 Rule::Rule(const ordered_json& json, const IManageOperators& operators)
 {
-    Compilation compilation{operators};
-    *this = Rule(json, compilation, 1);
+    CompileWork work;
+    *this = Rule(json, operators, work);
 }
 
 Rule::Rule(const ordered_json& json, Compilation& compilation, int nesting)
@@ -457,17 +464,30 @@ void Rule::Fold(Compilation& compilation)
     if (!std::ranges::all_of(children, &Rule::Constant))
         return;
     const JsonLogicEvaluator evaluator(compilation.operators);
-    Evaluation evaluation{evaluator};
+    // Within what is left of the compiling's work, which may be less than an evaluation has.
+    std::int64_t& left = compilation.work.left;
+    const std::int64_t allowed = std::min(MaxWork, left);
+    Evaluation evaluation{evaluator, allowed};
     Value slot;
     Value folded;
     try {
         folded = Take(m_operator.native(children, NullValue, slot, evaluation), slot);
+    } catch (const LimitError&) {
+        const bool runOut = allowed == left;
+        left -= allowed - evaluation.work;
+        if (runOut)
+            throw LimitError(u"Compiling the rules takes more than %1 steps"_s.arg(MaxCompileWork));
+        return;
     } catch (const EvaluationError&) {
+        left -= allowed - evaluation.work;
         return;
     }
+    left -= allowed - evaluation.work;
     // A list that is worked out now is searched as often as one that is written out.
-    if (const List* list = folded.IfList(); list && !list->texts)
+    if (const List* list = folded.IfList(); list && !list->texts) {
+        left -= static_cast<std::int64_t>(list->items.size());
         folded = Value::IndexedArrayOf({list->items.begin(), list->items.end()});
+    }
     m_rare.reset();
     BecomeConstant(std::move(folded));
 }

@@ -97,7 +97,10 @@ struct NativeOperation {
 class alignas(64) Rule {
 public:
     /// Binds the operators that the table holds now; the table must outlive the rule. An unknown operator or an empty
-    /// object is an error only when an evaluation reaches it. Throws `EvaluationError` beyond `MaxNesting`.
+    /// object is an error only when an evaluation reaches it. Throws `EvaluationError` beyond `MaxNesting`, and
+    /// `LimitError` when the work that it shares with other rules runs out.
+    Rule(const nlohmann::ordered_json& json, const IManageOperators& operators, CompileWork& work);
+    /// The same for a rule that has `MaxCompileWork` to itself.
     Rule(const nlohmann::ordered_json& json, const IManageOperators& operators);
     /// A rule is moved, never copied: what its operators worked out may point to its parts, which a move leaves where
     /// they are.

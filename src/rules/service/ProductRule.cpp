@@ -13,8 +13,8 @@ using JsonLogic::Value;
 
 namespace Helvard::Data {
 
-ProductRule::ProductRule(QString name, const nlohmann::ordered_json& rule)
-    : m_name(std::move(name)), m_tree(RulesEvaluator().Compile(rule)), m_variables(rule)
+ProductRule::ProductRule(QString name, const nlohmann::ordered_json& rule, JsonLogic::CompileWork& work)
+    : m_name(std::move(name)), m_tree(RulesEvaluator().Compile(rule, work)), m_variables(rule)
 {
 }
 

@@ -11,8 +11,8 @@ namespace Helvard::Data {
 /// One rule of a rules file, compiled, with the policy for answers that cannot be used.
 class ProductRule {
 public:
-    /// Throws when the rule is nested too deeply.
-    ProductRule(QString name, const nlohmann::ordered_json& rule);
+    /// Throws when the rule is nested too deeply, or when compiling it takes more of `work` than is left.
+    ProductRule(QString name, const nlohmann::ordered_json& rule, JsonLogic::CompileWork& work);
 
     const RuleVariables& Variables() const { return m_variables; }
 

@@ -3,6 +3,7 @@
 #include "app/persistence/SaveController.h"
 #include "network/AssetRequest.h"
 #include "platform/core/Log.h"
+#include "platform/core/WaitForThreadedTask.h"
 #include "platform/io/Files.h"
 #include "platform/io/HttpRequest.h"
 
@@ -47,24 +48,26 @@ public:
 
     bool IsDone() const { return m_request.IsDone(); }
 
-    /// Once it is done.
-    std::optional<RuleSet> Finish() const
+    /// Once it is done: the rules that it brought, else those of the saved copy. Each is read on a thread of its own,
+    /// since compiling a rules file can take more than a frame.
+    Routine Finish(std::optional<RuleSet>& ruleSet) const
     {
         const HttpResponse& response = m_request.Response();
-        if (std::optional<RuleSet> fresh = response.Failed() ? std::nullopt : TryParse(response.body)) {
-            Files::Write(m_savedCopyPath, fresh->RawJson());
-            return fresh;
+        if (!response.Failed()) {
+            co_await Read(response.body, ruleSet);
+            if (ruleSet) {
+                Files::Write(m_savedCopyPath, ruleSet->RawJson());
+                co_return;
+            }
         }
 
         const QString description = u"[%1, %2]"_s.arg(m_release, m_address);
         if (response.isTooLarge)
             Log::Error(u"Cut off the rules of %1 from %2: %3"_s.arg(m_release, m_address, response.error));
-        std::optional<RuleSet> saved =
-            TryParse(SaveController::LoadGenericTextFile(m_savedCopyPath).value_or(QByteArray()));
-        if (!saved)
+        co_await Read(SaveController::LoadGenericTextFile(m_savedCopyPath).value_or(QByteArray()), ruleSet);
+        if (!ruleSet)
             Log::Error(u"Could not find local instance for %1"_s.arg(description));
         Log::Error(u"Failed to load rules for %1"_s.arg(description));
-        return saved;
     }
 
 private:
@@ -73,16 +76,28 @@ private:
         return Networking::AssetRequest(std::make_shared<Networking::FileNode>(RuleSet::FileNameFor(release))).uri;
     }
 
-    std::optional<RuleSet> TryParse(const QByteArray& text) const
+    /// The rules of the text, when it is a rules file; else nothing, after an error line.
+    Routine Read(QByteArray text, std::optional<RuleSet>& ruleSet) const
     {
+        ruleSet.reset();
         if (text.isEmpty())
-            return std::nullopt;
-        try {
-            return RuleSet(text, m_release);
-        } catch (const std::runtime_error& error) {
-            Log::Error(u"Could not read the rules of %1: %2"_s.arg(m_release, QString::fromUtf8(error.what())));
-            return std::nullopt;
-        }
+            co_return;
+        QString problem;
+        WaitForThreadedTask reading([&] {
+            try {
+                ruleSet.emplace(text, m_release);
+                if (const QStringList missing = ruleSet->MissingListRules(); !missing.isEmpty()) {
+                    problem = u"it is no rules file, as it lacks %1"_s.arg(missing.join(u", "));
+                    ruleSet.reset();
+                }
+            } catch (const std::runtime_error& error) {
+                problem = QString::fromUtf8(error.what());
+                ruleSet.reset();
+            }
+        });
+        co_await reading;
+        if (!problem.isEmpty())
+            Log::Error(u"Could not read the rules of %1: %2"_s.arg(m_release, problem));
     }
 
     QString m_release;
@@ -104,7 +119,9 @@ Routine FetchRuleSets(QStringList releases, std::vector<RuleSet>& ruleSets, doub
     co_await Until([&] { return std::ranges::all_of(downloads, &Download::IsDone); });
 
     for (const Download& download : downloads) {
-        if (std::optional<RuleSet> ruleSet = download.Finish())
+        std::optional<RuleSet> ruleSet;
+        co_await download.Finish(ruleSet);
+        if (ruleSet)
             ruleSets.push_back(std::move(*ruleSet));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <map>
@@ -18,7 +19,8 @@ public:
     /// that is no rules file, and reading it would take the memory of the device.
     static constexpr qsizetype MaximumFileBytes = 1024 * 1024;
 
-    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth and size.
+    /// Takes UTF-8. Throws unless the text is one JSON object of bounded depth and size whose rules compile within
+    /// `MaxCompileWork` steps in all.
     RuleSet(QByteArray rawJson, QString release);
     /// Moved only: it points into its own rules.
     RuleSet(RuleSet&&) noexcept = default;
@@ -39,6 +41,11 @@ public:
     const ProductRule* GetRule(RuleType ruleType) const;
     /// The same without the error line.
     const ProductRule* FindRule(RuleType ruleType) const;
+
+    /// The rules that a list question asks and that the file lacks. A list question cannot do without its rule, so a
+    /// file that lacks any of them is no rules file of a release, such as an error or a maintenance page that was
+    /// answered as a success.
+    QStringList MissingListRules() const;
 
 private:
     QString m_release;
