@@ -130,7 +130,8 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
         SceneAssembler assembler(m_parts->visuals, m_parts->materials);
         const std::uint64_t clears = m_parts->visuals.Clears();
         try {
-            co_await assembler.Create3DVisualizationOverFrames(blueprint, AssemblySliceSeconds);
+            co_await assembler.Create3DVisualizationOverFrames(blueprint, AssemblyShareOfFrame /
+                                                                              FrameLoop::Instance().TargetFrameRate());
             // A release on the way, as the 3D view is left, leaves nothing to show.
             assembled = m_parts->visuals.Clears() == clears;
         } catch (const std::exception& error) {
