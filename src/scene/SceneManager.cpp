@@ -112,18 +112,26 @@ Routine SceneManager::Rebuild(bool collectGarbage, Data::ProductPtr product, Dat
 
     // Shared, because the loads may outlast this routine.
     const auto modelsReady = std::make_shared<bool>(false);
-    AssetManager::Instance().LoadModelsAsync(blueprint->modelDefinitions, [modelsReady] { *modelsReady = true; });
-    // A rebuild that is over frames already can spread the making of the objects too; one that can end within this
-    // call ends within it.
+    AssetManager& assets = AssetManager::Instance();
+    assets.LoadModelsAsync(blueprint->modelDefinitions, [modelsReady] { *modelsReady = true; });
+    // A rebuild that is over frames already can spread the making of the objects too, and has the pictures decoded
+    // beside the models rather than one by one as the objects are made; one that can end within this call ends within
+    // it.
     const bool overFrames = collectGarbage || !*modelsReady;
-    co_await Until([&] { return *modelsReady; });
+    const auto picturesReady = std::make_shared<bool>(!overFrames);
+    if (overFrames) {
+        assets.DecodeTexturesAsync(MaterialManager::ContentFilesOf(blueprint->materialDefinitions),
+                                   [picturesReady] { *picturesReady = true; });
+    }
+    co_await Until([&] { return *modelsReady && *picturesReady; });
 
     bool assembled = false;
     if (overFrames) {
         SceneAssembler assembler(m_parts->visuals, m_parts->materials);
         const std::uint64_t clears = m_parts->visuals.Clears();
         try {
-            co_await assembler.Create3DVisualizationOverFrames(blueprint, AssemblySliceSeconds);
+            co_await assembler.Create3DVisualizationOverFrames(blueprint, AssemblyShareOfFrame /
+                                                                              FrameLoop::Instance().TargetFrameRate());
             // A release on the way, as the 3D view is left, leaves nothing to show.
             assembled = m_parts->visuals.Clears() == clears;
         } catch (const std::exception& error) {

@@ -34,13 +34,14 @@ public:
     SceneManager();
     ~SceneManager() override;
 
-    /// The work, in seconds, that a rebuild spread over frames spends on making objects in one frame.
-    static constexpr double AssemblySliceSeconds = 0.008;
+    /// The share of a frame at the target rate that a rebuild spread over frames spends on making objects in it; the
+    /// rest is for drawing.
+    static constexpr double AssemblyShareOfFrame = 0.5;
 
     /// Stops a running rebuild and starts a new one; a null product or design means the data store's. The design is
     /// first adjusted to the rules, in place. When all models are loaded already, the car is complete on return.
-    /// Otherwise the rebuild waits for them, and then makes the new car's objects over several frames, a slice of
-    /// `AssemblySliceSeconds` a frame, while the car before stays on screen; it shows the new car in one go.
+    /// Otherwise the rebuild waits for them, and then makes the new car's objects over as few frames as
+    /// `AssemblyShareOfFrame` allows, while the car before stays on screen; it shows the new car in one go.
     ///
     /// `collectGarbage` is for entering the 3D view: it releases everything first, validates the design against the
     /// product, resets the camera, and hides the design-transition overlay when the rebuild ends, well or not; after

@@ -118,6 +118,32 @@ TEST_F(AssetManagerTest, WhatCannotBeLoadedGivesAFallback)
     EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
 }
 
+TEST_F(AssetManagerTest, PicturesDecodedAheadAreServedAsTheyAreAndTheRestAsIfTheyWereNot)
+{
+    AddContent("red.png", Png(Qt::red));
+    AddContent("damaged.png", Png(Qt::red).left(30));
+    int finished = 0;
+    assets.DecodeTexturesAsync({"red.png", "damaged.png", "missing.png"}, [&] { ++finished; });
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(time.StepUntil([&] { return finished > 0; }));
+    time.Step(3);
+    EXPECT_EQ(finished, 1);
+
+    const Graphics::TexturePtr red = assets.LoadTexture("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->Image().pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(assets.LoadTexture("red.png"), red);
+    // What failed on the way is tried again when it is asked for, and reported then.
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+    EXPECT_EQ(assets.LoadTexture("damaged.png"), nullptr);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Failed to read damaged.png"));
+
+    // Nothing that is cached already is decoded again.
+    assets.DecodeTexturesAsync({"red.png", "damaged.png"}, [&] { ++finished; });
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(assets.LoadTexture("red.png"), red);
+}
+
 TEST_F(AssetManagerTest, AMapOrAThumbnailStillToComeIsMissingUntilItArrivesAndThenShows)
 {
     TestBackend backend;

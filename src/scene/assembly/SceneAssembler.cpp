@@ -112,6 +112,9 @@ Routine SceneAssembler::Create3DVisualizationOverFrames(std::shared_ptr<const Bl
                 ++item;
             } while (item != definitions.end() && static_cast<double>(slice.nsecsElapsed()) / 1e9 < sliceSeconds);
         });
+        // The last slice switches to the new car in its own frame.
+        if (item == definitions.end())
+            break;
         co_await NextFrame{};
         if (m_visuals.Clears() != clears)
             co_return;

@@ -25,8 +25,9 @@ public:
     void Create3DVisualization(const Blueprint& blueprint);
     /// The same, spread over frames: it creates the objects of the new car in slices of about `sliceSeconds` of work a
     /// frame, at least one object a frame, while the car that is shown stays as it is and where it is, and then shows
-    /// the new car in one go. Stopped on the way, it leaves the car that was shown; when the visuals are cleared on
-    /// the way, and the assets with them, it ends without showing anything. The assembler must outlive it.
+    /// the new car in one go, in the frame of the last slice. Stopped on the way, it leaves the car that was shown;
+    /// when the visuals are cleared on the way, and the assets with them, it ends without showing anything. The
+    /// assembler must outlive it.
     Routine Create3DVisualizationOverFrames(std::shared_ptr<const Blueprint> blueprint, double sliceSeconds);
 
 private:

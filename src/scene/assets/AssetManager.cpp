@@ -169,6 +169,30 @@ void AssetManager::SendForTexture(const QString& path)
                                                    });
 }
 
+void AssetManager::DecodeTexturesAsync(const QStringList& paths, std::function<void()> finished)
+{
+    ContentStore& store = ContentStore::Instance();
+    const auto pending = std::make_shared<int>(0);
+    for (const QString& path : paths) {
+        const QString key = Packages::KeyPrefix + path;
+        if (path.isNull() || m_textureCache.HasTexture(path) || m_texturesOnTheirWay.contains(path) ||
+            m_texturesDecoding.contains(path) || !store.IsAtHand(key))
+            continue;
+        m_texturesDecoding.insert(path);
+        ++*pending;
+        store.LoadAsync<TexturePtr>(key, this, Texture::Decode,
+                                    [this, pending, finished, path](const TexturePtr& texture) {
+                                        m_texturesDecoding.remove(path);
+                                        if (texture && !m_textureCache.HasTexture(path))
+                                            m_textureCache.AddTexture(path, texture);
+                                        if (--*pending == 0)
+                                            finished();
+                                    });
+    }
+    if (*pending == 0)
+        finished();
+}
+
 void AssetManager::LoadTextureAsync(const QString& path, std::function<void(TexturePtr)> done)
 {
     ++m_assetsPending;

@@ -45,6 +45,11 @@ public:
     /// Null when it cannot be had; it then stays missing until `CleanUp`. Also null while its package is still to come:
     /// `TextureArrived` tells when it is there.
     Graphics::TexturePtr LoadTexture(const QString& path);
+    /// Decodes, on worker threads, the pictures of those content paths that are on the device and not cached or on
+    /// their way yet, so that `LoadTexture` then answers them at once. Calls `finished` once, when they have all ended;
+    /// at once when there is nothing to decode. A picture that cannot be decoded is left for `LoadTexture` to try, and
+    /// report.
+    void DecodeTexturesAsync(const QStringList& paths, std::function<void()> finished);
     /// Caches nothing.
     void LoadTextureAsync(const QString& path, std::function<void(Graphics::TexturePtr)> done);
     /// A placeholder when the file is missing or damaged, or lies outside the custom texture folder.
@@ -73,6 +78,7 @@ private:
     TextureCache m_textureCache;
     QHash<QString, Graphics::TexturePtr> m_cachedCustomTextures;
     QSet<QString> m_texturesOnTheirWay;
+    QSet<QString> m_texturesDecoding;
     int m_assetsPending = 0;
 };
 

@@ -123,11 +123,20 @@ constexpr std::array MapSlots{
     MapSlot{&MaterialDefinition::alphaMap, Property::AlphaMap},
 };
 
-/// Whether the slot holds the content file at `path`. A custom definition's base map is a photo.
-bool HoldsContentFile(const MaterialDefinition& definition, const MapSlot& slot, const QString& path)
+/// The content file of the slot's map, which a material loads, or null. A custom definition's base map is a photo.
+const QString* ContentFileOf(const MaterialDefinition& definition, const MapSlot& slot)
 {
     const TextureDefinitionPtr& map = definition.*slot.map;
-    return map && map->file == path && !(definition.custom && slot.map == &MaterialDefinition::map);
+    if (!map || (definition.custom && slot.map == &MaterialDefinition::map))
+        return nullptr;
+    return &map->file;
+}
+
+/// Whether the slot holds the content file at `path`.
+bool HoldsContentFile(const MaterialDefinition& definition, const MapSlot& slot, const QString& path)
+{
+    const QString* file = ContentFileOf(definition, slot);
+    return file && *file == path;
 }
 
 bool HasContentMap(const MaterialDefinition& definition, const QString& path)
@@ -221,6 +230,21 @@ bool MaterialManager::RefreshTexture(const QString& path)
         refreshed = true;
     }
     return refreshed;
+}
+
+QStringList MaterialManager::ContentFilesOf(const std::vector<AssetDefinitions::MaterialDefinitionPtr>& definitions)
+{
+    QStringList files;
+    for (const AssetDefinitions::MaterialDefinitionPtr& definition : definitions) {
+        for (const MapSlot& slot : MapSlots) {
+            // A map without an id is laid on without a picture.
+            const TextureDefinitionPtr& map = (*definition).*slot.map;
+            const QString* file = ContentFileOf(*definition, slot);
+            if (file && !map->id.isEmpty() && !files.contains(*file))
+                files.append(*file);
+        }
+    }
+    return files;
 }
 
 const MaterialPtr& MaterialManager::EditorErrorMaterial()

@@ -4,6 +4,7 @@
 #include "platform/graphics/Material.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     /// manager has for it now. False when none has such a map.
     bool RefreshTexture(const QString& path);
     void CleanUp() { m_materials.clear(); }
+
+    /// The content files, each once, whose pictures materials of these definitions show. Photos are not among them.
+    static QStringList ContentFilesOf(const std::vector<AssetDefinitions::MaterialDefinitionPtr>& definitions);
 
     /// For slots that no definition fills.
     const Graphics::MaterialPtr& DefaultMaterial() const { return m_defaultMaterial; }
