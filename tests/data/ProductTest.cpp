@@ -22,20 +22,11 @@ protected:
     Design design;
 };
 
-TEST_F(ProductTest, BuildsOneTableAFrameAndTheNoFinishEntriesLast)
+TEST_F(ProductTest, TheNoFinishEntriesTakeThePlaceOfTheProductsOwn)
 {
-    const ProductPtr product = Product::FromJson(R"({"components": [{"id": "c"}], "finishes": [{"id": "f"}]})");
-    const QObject owner;
-    const RoutineHandle routine = StartRoutine(&owner, product->PopulateDictionaries());
-    EXPECT_TRUE(product->FindComponent(u"c"_s));
-    EXPECT_FALSE(product->FindFinish(u"f"_s));
-
-    platform.time.Step(12);
+    const ProductPtr product = Product::FromJson(R"({"finishes": [{"id": "f"}, {"id": "none"}, {"id": ""}]})");
+    product->PopulateDictionariesNow();
     EXPECT_TRUE(product->FindFinish(u"f"_s));
-    EXPECT_FALSE(product->FindFinish(u"none"_s));
-
-    platform.time.Step();
-    EXPECT_FALSE(routine.IsRunning());
     EXPECT_EQ(product->FindFinish(u"none"_s), Finish::NoFinish());
     EXPECT_EQ(product->FindFinish(u""_s), Finish::NoFinish());
 }

@@ -59,12 +59,17 @@ QByteArray ReadBuiltIn(const QString& url)
     return text;
 }
 
-/// For a worker thread. Null when the text is no product.
+/// For a worker thread: the product with its tables, which is nobody else's yet. Null when the text is no product.
 ProductPtr Parse(const QByteArray& text)
 {
     ProductPtr product;
-    if (!text.isEmpty())
-        Guard([&] { product = Data::Product::FromJson(text); });
+    if (!text.isEmpty()) {
+        Guard([&] {
+            ProductPtr read = Data::Product::FromJson(text);
+            read->PopulateDictionariesNow();
+            product = std::move(read);
+        });
+    }
     return product;
 }
 
@@ -132,7 +137,6 @@ Routine ProductReader::LoadProductAsync(Data::ProductHeader header, QString coun
     }
 
     parsed->countryAssociation = association;
-    co_await parsed->PopulateDictionaries();
     SaveController::SaveProductTimestamp(parsed->id, association.isEmpty() ? Global : association, parsed->lastUpdated);
     product = std::move(parsed);
 }

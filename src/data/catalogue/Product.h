@@ -72,9 +72,7 @@ public:
     /// Throws Failure when the text is not a JSON object.
     static ProductPtr FromJson(const QByteArray& json);
 
-    /// Builds one table a frame, so that many products can load behind an animation. The product must outlive it.
-    Routine PopulateDictionaries();
-    /// Builds every table within the call.
+    /// Builds every table within the call. Safe on a worker thread while no other thread sees the product.
     void PopulateDictionariesNow();
 
     const Table<ComponentPtr>& Components() const { return m_components; }

@@ -9,7 +9,6 @@
 #include "data/models/Model.h"
 #include "data/models/Transformation.h"
 #include "platform/core/Json.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Text.h"
 
 #include <QHash>
@@ -144,15 +143,6 @@ void Product::AddNoFinish()
 {
     m_finishes[Finish::NoFinish()->id] = Finish::NoFinish();
     m_finishes[u""_s] = Finish::NoFinish();
-}
-
-Routine Product::PopulateDictionaries()
-{
-    for (const TableStep step : TableSteps()) {
-        step(*this);
-        co_await NextFrame{};
-    }
-    AddNoFinish();
 }
 
 void Product::PopulateDictionariesNow()

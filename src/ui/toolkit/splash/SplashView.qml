@@ -29,9 +29,11 @@ SplashViewBase {
             topPadding: Theme.wideMargin
         }
     }
+    // The start waits for one round of the bar, so it is a short one.
     ZelvorBarAnimation {
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.surface
+        frameCount: 16
         y: view.height - 112
     }
 }
