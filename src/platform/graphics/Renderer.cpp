@@ -48,24 +48,32 @@ void Renderer::Render(const Scene& scene, const Camera& camera, const TexturePtr
     const DrawList items = CollectDrawItems(scene, camera.layers | camera.mirrorLayers);
     const QRect area = AreaOf(camera, target->Size());
     const View view = View::Of(camera, target->Size());
-    const auto draw = [&](ScenePass& pass) {
-        pass.Clear(camera.clearColor);
+    const auto drawScene = [&](ScenePass& pass) {
         if (camera.background)
             pass.DrawBackground(camera.background);
         pass.Draw(view, camera.mirrorLayers);
     };
-    const bool tried = TryPrograms(items, scene.Globals(), target->Samples(), draw);
+    const bool tried = TryPrograms(items, scene.Globals(), target->Samples(), [&](ScenePass& pass) {
+        pass.Clear(camera.clearColor);
+        drawScene(pass);
+    });
 
     // A target that has never been drawn on shows at least the camera's colour.
     if (!tried && surface.HasBeenDrawnOn())
         return;
     surface.BeginDrawing();
     ScenePass pass(*m_device, items, scene.Globals(), area);
-    if (tried)
-        draw(pass);
-    else
+    // Clearing and resolving a multisampled picture cost in proportion to its pixels, so both keep to those that the
+    // scene can reach; the rest is given the camera's colour as the picture is resolved.
+    QRect drawn;
+    if (tried) {
+        drawn = camera.background || !surface.IsMultisampled() ? area : pass.Reach(view);
+        pass.Clear(camera.clearColor, drawn);
+        drawScene(pass);
+    } else {
         pass.Clear(camera.clearColor);
-    surface.EndDrawing(area);
+    }
+    surface.EndDrawing(area, drawn, camera.clearColor);
 }
 
 QImage Renderer::ReadBack(const TexturePtr& target)

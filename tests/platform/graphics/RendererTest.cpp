@@ -304,6 +304,39 @@ TEST_F(RendererTest, AnOccluderHidesWhatIsBehindItAndWhatAsksForTheStencilTest)
     EXPECT_EQ(Hue(ColorAt({0, 1.2F, 1})), "nothing");
 }
 
+TEST_F(RendererTest, AMultisampledPictureShowsWhatItDrewLastAndTheCameraColourAllAround)
+{
+    const TexturePtr target = Texture::RenderTarget(Picture, 4);
+    camera.clearColor = Qt::gray;
+    const QVector3D left(-0.5F, 1.2F, 0.5F);
+    const QVector3D right(0.5F, 1.2F, 0.5F);
+    const NodePtr cube = AddCube(left, Qt::red);
+    const auto draw = [&] {
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer.Render(scene, camera, target);
+            renderer.EndFrame();
+        }
+        return renderer.ReadBack(target);
+    };
+    const auto at = [&](const QImage& image, QVector3D point) {
+        return image.pixelColor(camera.Project(point, Picture).toPoint());
+    };
+
+    QImage image = draw();
+    EXPECT_EQ(Hue(at(image, left)), "red");
+    EXPECT_EQ(at(image, right), QColor(Qt::gray));
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::gray));
+
+    cube->SetLocalPosition(right);
+    image = draw();
+    EXPECT_EQ(at(image, left), QColor(Qt::gray));
+    EXPECT_EQ(Hue(at(image, right)), "red");
+
+    cube->SetActive(false);
+    image = draw();
+    EXPECT_EQ(at(image, right), QColor(Qt::gray));
+}
+
 TEST_F(RendererTest, CamerasShareATargetByViewportAndDrawTheirBackgrounds)
 {
     const TexturePtr target = Texture::RenderTarget(Picture, 4);

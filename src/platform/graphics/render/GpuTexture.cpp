@@ -101,16 +101,26 @@ void GpuTexture::BeginDrawing() const
     m_gl.glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled != 0 ? m_multisampled : m_framebuffer);
 }
 
-void GpuTexture::EndDrawing(const QRect& area) const
+void GpuTexture::EndDrawing(const QRect& area, const QRect& drawn, const QColor& cleared) const
 {
     if (m_multisampled == 0)
         return;
-    const int right = area.x() + area.width();
-    const int top = area.y() + area.height();
     m_gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
     m_gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer);
-    m_gl.glBlitFramebuffer(area.x(), area.y(), right, top, area.x(), area.y(), right, top, GL_COLOR_BUFFER_BIT,
-                           GL_NEAREST);
+    const QRect resolved = drawn & area;
+    if (resolved != area) {
+        m_gl.glScissor(area.x(), area.y(), area.width(), area.height());
+        SetClearColor(m_gl, cleared);
+        m_gl.glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (resolved.isEmpty())
+        return;
+    const int right = resolved.x() + resolved.width();
+    const int top = resolved.y() + resolved.height();
+    // A blit keeps to the scissor box.
+    m_gl.glScissor(resolved.x(), resolved.y(), resolved.width(), resolved.height());
+    m_gl.glBlitFramebuffer(resolved.x(), resolved.y(), right, top, resolved.x(), resolved.y(), right, top,
+                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 QImage GpuTexture::ReadBack() const

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Texture.h"
 
+#include <QColor>
 #include <QImage>
 #include <QOpenGLExtraFunctions>
 #include <QRect>
@@ -9,6 +10,14 @@
 #include <vector>
 
 namespace Helvard::Graphics {
+
+/// The value that a clear writes for `color`, which pictures hold with premultiplied alpha.
+inline void SetClearColor(QOpenGLExtraFunctions& gl, const QColor& color)
+{
+    const auto alpha = static_cast<float>(color.alphaF());
+    gl.glClearColor(static_cast<float>(color.redF()) * alpha, static_cast<float>(color.greenF()) * alpha,
+                    static_cast<float>(color.blueF()) * alpha, alpha);
+}
 
 /// A texture in video memory, with the framebuffers that a target needs. Rows run from the bottom up.
 /// The context must be current throughout, destruction included.
@@ -24,8 +33,11 @@ public:
     /// Sends drawing to this render target.
     void BeginDrawing() const;
     bool HasBeenDrawnOn() const { return m_drawnOn; }
-    /// Makes what was drawn in that area readable.
-    void EndDrawing(const QRect& area) const;
+    /// Drawing goes to a multisampled buffer, which `EndDrawing` resolves into the texture.
+    bool IsMultisampled() const { return m_multisampled != 0; }
+    /// Makes what was drawn within `drawn` readable, and gives the rest of `area` the colour that it was cleared to.
+    /// A multisampled picture is resolved only within `drawn`.
+    void EndDrawing(const QRect& area, const QRect& drawn, const QColor& cleared) const;
     QImage ReadBack() const;
 
     /// Sends drawing to one face of this cube, in OpenGL's order.

@@ -42,15 +42,31 @@ ScenePass::ScenePass(GpuDevice& device, const DrawList& items, const ShaderValue
 
 void ScenePass::Clear(const QColor& color)
 {
-    const float alpha = color.alphaF();
+    Clear(color, m_area);
+}
+
+void ScenePass::Clear(const QColor& color, const QRect& within)
+{
+    m_gl.glScissor(within.x(), within.y(), within.width(), within.height());
     SetColorWrites(true);
     m_gl.glDepthMask(GL_TRUE);
     m_gl.glDepthFunc(GL_LEQUAL);
     m_gl.glDisable(GL_BLEND);
     m_gl.glStencilMask(~0U);
     m_gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    m_gl.glClearColor(color.redF() * alpha, color.greenF() * alpha, color.blueF() * alpha, alpha);
+    SetClearColor(m_gl, color);
     m_gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Confine(WholePicture);
+}
+
+QRect ScenePass::Reach(const View& view) const
+{
+    QRectF window;
+    for (const DrawItem& item : m_items) {
+        if ((item.layer & view.layers) != 0)
+            window |= view.Footprint(item.bounds);
+    }
+    return PixelsOf(window & WholePicture);
 }
 
 void ScenePass::DrawBackground(const TexturePtr& picture)
@@ -206,11 +222,18 @@ void ScenePass::SetColorWrites(bool on)
 
 void ScenePass::Confine(const QRectF& window)
 {
+    const QRect box = PixelsOf(window);
+    m_gl.glScissor(box.x(), box.y(), box.width(), box.height());
+}
+
+QRect ScenePass::PixelsOf(const QRectF& window) const
+{
+    if (window.isEmpty())
+        return {};
     const QSizeF half = QSizeF(m_area.size()) / 2;
     const QRectF pixels(m_area.x() + (window.x() + 1) * half.width(), m_area.y() + (window.y() + 1) * half.height(),
                         window.width() * half.width(), window.height() * half.height());
-    const QRect box = pixels.toAlignedRect() & m_area;
-    m_gl.glScissor(box.x(), box.y(), box.width(), box.height());
+    return pixels.toAlignedRect() & m_area;
 }
 
 } // namespace Helvard::Graphics

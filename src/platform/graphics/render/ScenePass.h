@@ -20,7 +20,11 @@ public:
     /// `area` is in pixels, with y up.
     ScenePass(GpuDevice& device, const DrawList& items, const ShaderValues& globals, const QRect& area);
 
+    /// Clears the whole area, or only `within` it.
     void Clear(const QColor& color);
+    void Clear(const QColor& color, const QRect& within);
+    /// The pixels that drawing the view can reach: no item that it sees lies outside.
+    QRect Reach(const View& view) const;
     void DrawBackground(const TexturePtr& picture);
     /// Mirrors show the `mirrorLayers`; with none, they show the reflection cube like any polished surface.
     void Draw(const View& view, LayerMask mirrorLayers);
@@ -50,6 +54,8 @@ private:
     void DrawShapes(const Items& items, const MaterialPtr& material, const View& view);
     void SetColorWrites(bool on);
     void Confine(const QRectF& window);
+    /// The pixels of the area in a window of the picture, which runs from -1 to 1.
+    QRect PixelsOf(const QRectF& window) const;
 
     GpuDevice& m_device;
     QOpenGLExtraFunctions& m_gl;
