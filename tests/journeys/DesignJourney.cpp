@@ -7,11 +7,13 @@
 #include "data/definitions/MeshDefinition.h"
 #include "data/design/Design.h"
 #include "data/store/DataStore.h"
+#include "platform/io/Files.h"
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraController.h"
 #include "scene/visualization/VisualizationObject.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Helvard::Testing {
 namespace {
