@@ -1,5 +1,7 @@
 #include "platform/io/HttpTransfer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -51,6 +53,8 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     if (!(m_message.timeoutSeconds > 0))
         return Fail(u"A request without a deadline"_s);
     if (!m_message.bodyFile.isEmpty()) {
+        // The folder may have gone since the request was made, with a cache that the user cleared.
+        QDir().mkpath(QFileInfo(m_message.bodyFile).absolutePath());
         m_bodyFile.emplace(m_message.bodyFile);
         m_bodyFileBytes = 0;
         if (!m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
