@@ -77,6 +77,21 @@ TEST_F(CarViewJourney, TheCarAndItsShadowComeIntoViewTogether)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(CarViewJourney, TheDesignScreenShowsTheWholeCarAgainWhenAnEditorCloses)
+{
+    Open(u"altavo-500"_s, u"N101"_s);
+    const QImage atFirst = CarPicture();
+    for (const QString& editor : {u"floor"_s, u"ceiling"_s, u"cop"_s, u"doors"_s}) {
+        OpenFromEditMenu(ui, editor);
+        CarPicture();
+        CloseEditors(ui);
+        ASSERT_EQ(CurrentState(), StateType::Design) << editor.toStdString();
+        EXPECT_EQ(Controllers::CameraController::Instance().TargetAngles(), QVector2D(0, 0)) << editor.toStdString();
+        EXPECT_EQ(CarPicture(), atFirst) << editor.toStdString();
+    }
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
 TEST_F(CarViewJourney, TheWheelAndPinchesZoomInEvenStepsWithinLimits)
 {
     StartAtHome();

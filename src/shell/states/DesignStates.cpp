@@ -78,6 +78,10 @@ void EditPanelState::OnStateExit()
 {
     State::OnStateExit();
     Camera().PlayVerticalCloseAnimation();
+    // An editor turns the camera to its part, down onto the floor or up to the ceiling: the design screen shows the
+    // whole car again, as it first did.
+    LookAtWholeCar();
+    Camera().ResetRotation();
 }
 
 void SelectWallState::OnStateEnable()
