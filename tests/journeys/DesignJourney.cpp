@@ -122,6 +122,16 @@ TEST_F(DesignJourney, ADragTurnsTheCar)
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(DesignJourney, WithoutACameraTheArButtonFadesAsEveryControlThatCannotBeUsed)
+{
+    StartWith(u"N101"_s);
+    QQuickItem& ar = ui.Find(u"designView/arButton"_s);
+    ASSERT_FALSE(ar.property("available").toBool());
+    EXPECT_TRUE(ui.Shows(u"designView/arButton"_s));
+    EXPECT_LE(ar.opacity(), ui.Find(u"designView/editButton"_s).opacity() / 2);
+    Snap(u"design-without-camera"_s);
+}
+
 TEST_F(DesignJourney, TheDoorAndItsFrameTakeTheirOwnFinishes)
 {
     StartWith(u"N101"_s);

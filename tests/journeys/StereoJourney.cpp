@@ -149,6 +149,7 @@ TEST_F(StereoJourney, TheEntryScreenAndArLeadToEachOther)
 {
     OpenCar();
     ui.Tap(u"designView/vrButton"_s);
+    EXPECT_TRUE(ui.Shows(u"vrEntryView/In your room"_s) && ui.Shows(u"vrEntryView/Leave"_s));
     for (int round = 0; round < 3; ++round) {
         ui.PressBack();
         EXPECT_TRUE(Ar().ArActive());

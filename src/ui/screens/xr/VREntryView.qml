@@ -28,19 +28,21 @@ VREntryViewBase {
         title: view.headerText
 
         actions: [
-            IconButton {
+            TextButton {
                 id: ar
 
+                Accessible.name: qsTrId("ui-ar-open")
                 icon: "badge-ar"
                 objectName: "arButton"
-                text: qsTrId("ui-ar-open")
+                text: qsTrId("ui-ar-open-short")
 
                 onClicked: toAr.SetState()
             },
-            IconButton {
+            TextButton {
+                Accessible.name: qsTrId("ui-xr-leave-design")
                 icon: "box-arrow-left"
                 objectName: "leaveButton"
-                text: qsTrId("ui-xr-leave-design")
+                text: qsTrId("ui-xr-leave-short")
 
                 onClicked: view.ShowSavingPrompt()
             }

@@ -12,6 +12,7 @@ Pressable {
     Accessible.role: Accessible.Button
     implicitHeight: Theme.touchTarget
     implicitWidth: face.implicitWidth
+    opacity: available ? 1 : Theme.disabledOpacity
 
     ButtonFace {
         id: face

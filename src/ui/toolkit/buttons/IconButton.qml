@@ -16,6 +16,8 @@ Pressable {
     Accessible.role: Accessible.Button
     implicitHeight: Theme.touchTarget
     implicitWidth: Theme.touchTarget
+    // Over the car a grey glyph on its white disc still reads as a button: the whole of it fades.
+    opacity: available || !floating ? 1 : Theme.disabledOpacity
 
     Rectangle {
         anchors.fill: parent
