@@ -143,4 +143,4 @@ const tinyCompiled = tiny.map((entry) => compileTiny(entry.rule));
 const tinyData = tiny.map((entry) => entry.data);
 const tinyRate = time(tiny.length, (index) => tinyCompiled[index](tinyData[index]));
 console.log(`peer_engine_built_tiny_evals_per_s ${tinyRate.toFixed(2)}`);
-console.log(`tiny_rules_vs_compiled_peer ${(written.tiny_rule_evals_per_s / tinyRate).toFixed(2)}`);
+console.log(`tiny_rules_vs_compiled_peer ${(written.tiny_rule_evals_per_s_in_peers_loop / tinyRate).toFixed(2)}`);

@@ -64,10 +64,14 @@ bool AddToCasesFile(const ordered_json& part)
     return Files::Write(file, QByteArray::fromStdString(written.dump()));
 }
 
-/// Four small rules applied again and again to one record that stays in the cache, timed in the peers' loop. The
-/// cases are written out for the peers' script as "tiny_cases", with this figure.
-void TinyRules(benchmark::State& state)
-{
+/// Four small rules, and the record made from JSON that they are applied to.
+struct TinyCases {
+    TinyCases()
+    {
+        for (const ordered_json& source : sources)
+            rules.push_back(RulesEvaluator().Compile(source));
+    }
+
     const ordered_json sources = ordered_json::parse(R"([
         {"==": [{"var": "WALL"}, "B"]},
         {"and": [{"==": [{"var": "PRODUCT"}, "home"]}, {"<": [{"var": "WIDTH"}, 160]}]},
@@ -77,29 +81,47 @@ void TinyRules(benchmark::State& state)
     const ordered_json record =
         ordered_json::parse(R"({"PRODUCT": "home", "DESIGN": "calm", "WALL": "B", "WIDTH": 139.85, "PARTS": 3,
                                "FINISH": "F"})");
+    const JsonLogic::Value data = JsonLogic::Value::FromJson(record);
     std::vector<JsonLogic::Rule> rules;
-    for (const ordered_json& source : sources)
-        rules.push_back(RulesEvaluator().Compile(source));
-    const auto data = JsonLogic::Value::FromJson(record);
-    std::vector<JsonLogic::Value> results(rules.size());
+};
 
+/// The small rules applied again and again to one record that stays in the cache.
+void TinyRules(benchmark::State& state)
+{
+    const TinyCases tiny;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const JsonLogic::Rule& rule : tiny.rules)
+            benchmark::DoNotOptimize(RulesEvaluator().Apply(rule, tiny.data));
+    }
+    state.counters["tiny_rule_evals_per_s"] = {static_cast<double>(tiny.rules.size()),
+                                               benchmark::Counter::kIsIterationInvariantRate};
+}
+BENCHMARK(TinyRules);
+
+/// The same, timed in the peers' loop, which reads the clock after each pass over the cases. The cases are written out
+/// for the peers' script as "tiny_cases", with this figure.
+void TinyRulesInPeersLoop(benchmark::State& state)
+{
+    const TinyCases tiny;
+    std::vector<JsonLogic::Value> results(tiny.rules.size());
     double rate = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        rate = MedianRate(rules.size(), [&] {
-            for (std::size_t index = 0; index < rules.size(); ++index)
-                results[index] = RulesEvaluator().Apply(rules[index], data);
+        rate = MedianRate(tiny.rules.size(), [&] {
+            for (std::size_t index = 0; index < tiny.rules.size(); ++index)
+                results[index] = RulesEvaluator().Apply(tiny.rules[index], tiny.data);
             benchmark::DoNotOptimize(results.data());
         });
     }
-    state.counters["tiny_rule_evals_per_s"] = rate;
+    state.counters["tiny_rule_evals_per_s_in_peers_loop"] = rate;
 
     ordered_json cases = ordered_json::array();
-    for (std::size_t index = 0; index < sources.size(); ++index)
-        cases.push_back({{"name", "tiny/" + std::to_string(index)}, {"rule", sources[index]}, {"data", record}});
-    if (!AddToCasesFile({{"tiny_cases", std::move(cases)}, {"tiny_rule_evals_per_s", rate}}))
+    for (std::size_t index = 0; index < tiny.sources.size(); ++index)
+        cases.push_back(
+            {{"name", "tiny/" + std::to_string(index)}, {"rule", tiny.sources[index]}, {"data", tiny.record}});
+    if (!AddToCasesFile({{"tiny_cases", std::move(cases)}, {"tiny_rule_evals_per_s_in_peers_loop", rate}}))
         state.SkipWithError("Cannot write the tiny rule cases for the peers");
 }
-BENCHMARK(TinyRules)->Iterations(1);
+BENCHMARK(TinyRulesInPeersLoop)->Iterations(1);
 
 /// The names of the cases to time when only some are, one a line in the file that `HELVARD_RULE_CASES_ONLY` names;
 /// else nothing. The peers' script names the cases that every peer answers, so as to compare the same cases.
