@@ -1,8 +1,8 @@
 // usage: node bench/peers/peers.mjs CASES [RULES_BENCH]
 // Times two other evaluators of the rule language on the cases that rules_bench wrote to CASES, in the loop that it
-// times itself in, and prints one "name value" line for each figure, the last our rate over the fastest peer's. When a
-// peer cannot answer some of the cases, RULES_BENCH, the program that wrote them, times ours again on the others, so
-// that both rates are over the same cases.
+// times itself in, and prints one "name value" line for each figure: our rate over the fastest peer's on the real
+// rules, and then on the small rules of its tiny cases. When a peer cannot answer some of the real cases, RULES_BENCH,
+// the program that wrote them, times ours again on the others, so that both rates are over the same cases.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -131,3 +131,16 @@ if (answered.length < written.cases.length) {
     console.log(`rule_evals_per_s_on_peer_cases ${ours.toFixed(2)}`);
 }
 console.log(`rules_vs_compiled_peer ${(ours / rates.get('peer_engine_built_evals_per_s')).toFixed(2)}`);
+
+// The small rules, which every peer answers, each compiled once as the real ones are.
+if (!written.tiny_cases) {
+    console.error('tiny_rules_vs_compiled_peer: CASES holds no tiny cases');
+    process.exit(1);
+}
+const tiny = written.tiny_cases;
+const [, compileTiny] = peers.find(([name]) => name === 'peer_engine_built_evals_per_s');
+const tinyCompiled = tiny.map((entry) => compileTiny(entry.rule));
+const tinyData = tiny.map((entry) => entry.data);
+const tinyRate = time(tiny.length, (index) => tinyCompiled[index](tinyData[index]));
+console.log(`peer_engine_built_tiny_evals_per_s ${tinyRate.toFixed(2)}`);
+console.log(`tiny_rules_vs_compiled_peer ${(written.tiny_rule_evals_per_s_in_peers_loop / tinyRate).toFixed(2)}`);

@@ -50,29 +50,78 @@ double MedianRate(std::size_t perPass, Pass pass)
     return rates[Rounds / 2];
 }
 
-/// Four small rules applied again and again to one record that stays in the cache.
-void TinyRules(benchmark::State& state)
+/// Adds the figures and the cases of one benchmark to the file of cases for the peers' script, which scripts/bench
+/// empties before the benchmarks run.
+bool AddToCasesFile(const ordered_json& part)
 {
+    const QString file = QStringLiteral(HELVARD_RULE_CASES_FILE);
+    ordered_json written = ordered_json::object();
+    if (const std::optional<QByteArray> text = Files::Read(file); text && !text->isEmpty())
+        written = ordered_json::parse(text->toStdString(), nullptr, false);
+    if (!written.is_object())
+        written = ordered_json::object();
+    written.update(part);
+    return Files::Write(file, QByteArray::fromStdString(written.dump()));
+}
+
+/// Four small rules, and the record made from JSON that they are applied to.
+struct TinyCases {
+    TinyCases()
+    {
+        for (const ordered_json& source : sources)
+            rules.push_back(RulesEvaluator().Compile(source));
+    }
+
     const ordered_json sources = ordered_json::parse(R"([
         {"==": [{"var": "WALL"}, "B"]},
         {"and": [{"==": [{"var": "PRODUCT"}, "home"]}, {"<": [{"var": "WIDTH"}, 160]}]},
         {"in": [{"var": "FINISH"}, ["ST2", "ST3", "F"]]},
         {"if": [{">": [{"var": "PARTS"}, 1]}, {"/": [{"var": "WIDTH"}, 3]}, 0]}
     ])");
+    const ordered_json record =
+        ordered_json::parse(R"({"PRODUCT": "home", "DESIGN": "calm", "WALL": "B", "WIDTH": 139.85, "PARTS": 3,
+                               "FINISH": "F"})");
+    const JsonLogic::Value data = JsonLogic::Value::FromJson(record);
     std::vector<JsonLogic::Rule> rules;
-    for (const ordered_json& source : sources)
-        rules.push_back(RulesEvaluator().Compile(source));
-    const auto data = JsonLogic::Value::FromJson(ordered_json::parse(
-        R"({"PRODUCT": "home", "DESIGN": "calm", "WALL": "B", "WIDTH": 139.85, "PARTS": 3, "FINISH": "F"})"));
+};
 
+/// The small rules applied again and again to one record that stays in the cache.
+void TinyRules(benchmark::State& state)
+{
+    const TinyCases tiny;
     for ([[maybe_unused]] auto iteration : state) {
-        for (const JsonLogic::Rule& rule : rules)
-            benchmark::DoNotOptimize(RulesEvaluator().Apply(rule, data));
+        for (const JsonLogic::Rule& rule : tiny.rules)
+            benchmark::DoNotOptimize(RulesEvaluator().Apply(rule, tiny.data));
     }
-    state.counters["tiny_rule_evals_per_s"] = {static_cast<double>(rules.size()),
+    state.counters["tiny_rule_evals_per_s"] = {static_cast<double>(tiny.rules.size()),
                                                benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(TinyRules);
+
+/// The same, timed in the peers' loop, which reads the clock after each pass over the cases. The cases are written out
+/// for the peers' script as "tiny_cases", with this figure.
+void TinyRulesInPeersLoop(benchmark::State& state)
+{
+    const TinyCases tiny;
+    std::vector<JsonLogic::Value> results(tiny.rules.size());
+    double rate = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        rate = MedianRate(tiny.rules.size(), [&] {
+            for (std::size_t index = 0; index < tiny.rules.size(); ++index)
+                results[index] = RulesEvaluator().Apply(tiny.rules[index], tiny.data);
+            benchmark::DoNotOptimize(results.data());
+        });
+    }
+    state.counters["tiny_rule_evals_per_s_in_peers_loop"] = rate;
+
+    ordered_json cases = ordered_json::array();
+    for (std::size_t index = 0; index < tiny.sources.size(); ++index)
+        cases.push_back(
+            {{"name", "tiny/" + std::to_string(index)}, {"rule", tiny.sources[index]}, {"data", tiny.record}});
+    if (!AddToCasesFile({{"tiny_cases", std::move(cases)}, {"tiny_rule_evals_per_s_in_peers_loop", rate}}))
+        state.SkipWithError("Cannot write the tiny rule cases for the peers");
+}
+BENCHMARK(TinyRulesInPeersLoop)->Iterations(1);
 
 /// The names of the cases to time when only some are, one a line in the file that `HELVARD_RULE_CASES_ONLY` names;
 /// else nothing. The peers' script names the cases that every peer answers, so as to compare the same cases.
@@ -118,7 +167,7 @@ void RealRules(benchmark::State& state)
 
     ordered_json figures = Benchmarks::CasesToJson(cases);
     figures["rule_evals_per_s"] = rate;
-    if (!Files::Write(QStringLiteral(HELVARD_RULE_CASES_FILE), QByteArray::fromStdString(figures.dump())))
+    if (!AddToCasesFile(figures))
         state.SkipWithError("Cannot write the rule cases for the peers");
 }
 BENCHMARK(RealRules)->Iterations(1);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -160,6 +161,25 @@ TEST(JsonLogic, FieldsAreFoundWhateverTheLengthsOfTheirNames)
         EXPECT_EQ(evaluator.Apply(evaluator.Compile(readWhileRunning), data).ToJson(), expected);
         const ordered_json missing = evaluator.ApplyJson({{"missing", {name}}}, data.ToJson()).ToJson();
         EXPECT_EQ(missing.empty(), !expected.is_null());
+    }
+}
+
+TEST(JsonLogic, EachRecordMadeFromJsonIsReadByItsOwnFieldNames)
+{
+    // Records of one field each, named alike but for one character, at the same place: more names than are kept as
+    // the program's own, so that some are and some are not. Each condition reads its field again in every record.
+    const JsonLogicEvaluator evaluator(EvaluateOperators::Default());
+    const Rule read = evaluator.Compile(ordered_json::parse(R"({"var": "F01000"})"));
+    const Rule test = evaluator.Compile(ordered_json::parse(R"({"if": [{"==": [{"var": "F01000"}, 7]}, 1, 2]})"));
+    for (const int round : {0, 1}) {
+        for (int index = 0; index < 10'000; ++index) {
+            char name[8];
+            std::snprintf(name, sizeof name, "F%05d", index);
+            const Value data = Value::FromJson({{name, 7}});
+            const bool named = index == 1000;
+            ASSERT_EQ(evaluator.Apply(read, data).ToJson(), named ? ordered_json(7) : ordered_json()) << name << round;
+            ASSERT_EQ(evaluator.Apply(test, data).ToJson(), named ? 1 : 2) << name << round;
+        }
     }
 }
 

@@ -9,7 +9,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using nlohmann::ordered_json;
@@ -54,6 +58,38 @@ Value MakeList(std::span<Value> items, bool heldInData, std::shared_ptr<const Te
     return list.Finish(heldInData, std::move(texts));
 }
 
+/// The name of a field of a record made from JSON, as a text over characters that are kept as long as the program runs,
+/// as the program's own texts are. A field so named is found as a field named by the program is: by where its name's
+/// characters lie, without reading them (see `Path`). The names kept are bounded; a name past that is an ordinary text,
+/// which is found by its characters.
+QString FieldName(const std::string& name)
+{
+    constexpr std::size_t MostNames = 4096;
+    constexpr qsizetype MostCharacters = 64 * 1024;
+    struct Kept {
+        std::mutex mutex;
+        std::unordered_map<std::string, QString> names;
+        /// The characters of the names, never given back.
+        std::deque<std::u16string> characters;
+        qsizetype characterCount = 0;
+    };
+    // Never ended: records made from JSON may outlive the objects of the program.
+    static Kept& kept = *new Kept;
+
+    const std::scoped_lock lock(kept.mutex);
+    if (const auto found = kept.names.find(name); found != kept.names.end())
+        return found->second;
+    QString text = QString::fromStdString(name);
+    if (kept.names.size() >= MostNames || kept.characterCount + text.size() > MostCharacters)
+        return text;
+    const std::u16string& characters = kept.characters.emplace_back(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                                    static_cast<std::size_t>(text.size()));
+    kept.characterCount += text.size();
+    QString stable = QString::fromRawData(reinterpret_cast<const QChar*>(characters.data()), text.size());
+    kept.names.emplace(name, stable);
+    return stable;
+}
+
 Value Convert(const ordered_json& json, int nesting)
 {
     if (json.is_boolean())
@@ -74,7 +110,7 @@ Value Convert(const ordered_json& json, int nesting)
     }
     std::vector<Field> fields;
     for (const auto& [name, member] : json.items())
-        fields.push_back({QString::fromStdString(name), Convert(member, nesting + 1)});
+        fields.push_back({FieldName(name), Convert(member, nesting + 1)});
     return Value::RecordOf(std::move(fields));
 }
 
