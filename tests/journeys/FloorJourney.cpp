@@ -177,5 +177,16 @@ TEST_F(FloorTour, EditorAndMixer)
     Snap(u"floor-editor-own"_s);
 }
 
+TEST_F(FloorTour, Stones)
+{
+    Open(u"altavo-500"_s, Tide);
+    EditFloor();
+    for (const auto& [stone, picture] :
+         {std::pair(u"SN2"_s, u"floor-black-marble"_s), std::pair(u"SN4"_s, u"floor-travertine"_s)}) {
+        Press(u"floorEditor/"_s + stone + u" button"_s);
+        Snap(picture);
+    }
+}
+
 } // namespace
 } // namespace Helvard::Testing

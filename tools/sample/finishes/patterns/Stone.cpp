@@ -1,6 +1,7 @@
 #include "sample/finishes/patterns/Patterns.h"
 
 #include <cmath>
+#include <numbers>
 #include <span>
 
 namespace Helvard::Sample::Patterns {
@@ -39,10 +40,16 @@ struct Slab {
 };
 
 /// 1 on the zeros of `field`, falling off softly over about `width` on either side.
-float Vein(float field, float width)
+float Near(float field, float width)
 {
     const float relative = field / width;
     return std::exp(-relative * relative);
+}
+
+/// 1 within `width` of the zeros of `field`, with an edge as sharp as a crack's.
+float Vein(float field, float width)
+{
+    return Ramp(1, 0.55F, std::abs(field) / width);
 }
 
 QVector3D MarbleColor(std::span<const QVector3D, 3> colors, float veining, const Slab& slab)
@@ -51,17 +58,20 @@ QVector3D MarbleColor(std::span<const QVector3D, 3> colors, float veining, const
     // folds and crumples of their own.
     const QVector2D slanted(slab.point.x() + 0.8F * slab.point.y(), 0.45F * (slab.point.y() - 0.8F * slab.point.x()));
     const QVector2D folded = Warp(slanted, {3, 3}, 4, 0.12F, Derive(slab.seed, 3));
-    const QVector2D crumpled = Warp(folded, {11, 11}, 3, 0.012F, Derive(slab.seed, 4));
+    const QVector2D crumpled = Warp(folded, {11, 11}, 3, 0.005F, Derive(slab.seed, 4));
 
-    // A vein is where a field of layered noise crosses zero; where the field changes slowly, the vein is wide.
+    // A vein is where a field crosses zero; where the field changes slowly, the vein is wide.
     const float thickness = Ramp(-0.5F, 0.7F, Fractal(slanted, {2, 3}, 2, Derive(slab.seed, 5)));
-    const float main = Fractal(crumpled, {2, 3}, 5, Derive(slab.seed, 6), 0.55F);
-    const float trunk = Vein(main, 0.005F + 0.022F * thickness);
-    const float bed = Vein(main, 0.05F + 0.1F * thickness);
-    // Side veins branch off near the trunks and thin out away from them.
+    // The trunks run with the bedding, a few to a slab, and wander, meet and part where the rock was folded.
+    const float flow = 3.2F * crumpled.x() + 0.8F * Fractal(crumpled, {2, 3}, 5, Derive(slab.seed, 6), 0.55F);
+    const float main = 0.25F * std::sin(std::numbers::pi_v<float> * flow);
+    const float trunk = Vein(main, 0.004F + 0.012F * thickness);
+    const float bed = Near(main, 0.05F + 0.1F * thickness);
+    // Side veins branch off the trunks and thin out away from them.
     const float side = Fractal(crumpled, {6, 7}, 4, Derive(slab.seed, 7), 0.5F);
-    const float branches = Vein(side, 0.008F + 0.012F * thickness) * Vein(main, 0.22F);
-    const float hairs = Vein(Fractal(crumpled, {17, 19}, 3, Derive(slab.seed, 8), 0.6F), 0.01F);
+    const float branches =
+        Vein(side, (0.003F + 0.006F * thickness) * (0.4F + 0.6F * Near(main, 0.12F))) * Near(main, 0.22F);
+    const float hairs = Vein(Fractal(crumpled, {17, 19}, 3, Derive(slab.seed, 8), 0.6F), 0.006F);
 
     const float mottle = Fractal(slab.point, {40, 40}, 3, Derive(slab.seed, 9), 0.75F);
     const float clouds = 0.3F + 0.5F * Fractal(folded, {4, 5}, 4, Derive(slab.seed, 10), 0.6F) + 0.12F * mottle;
@@ -108,7 +118,13 @@ Texel Travertine(const PatternSettings& settings, QVector2D point)
     const float porosity = Smooth(bedded, {3, 45}, Derive(slab.seed, 5));
     const float pits = Ramp(0.7F, 1.05F, Fractal(bedded, {70, 230}, 2, Derive(slab.seed, 6)) + 0.5F * porosity);
 
-    const QVector3D stone = Mix(settings.colors.at(0), settings.colors.at(1), 0.42F + 0.5F * bands + 0.16F * mottle);
+    // The stone was laid down in layers, each of its own tone, that meet along sharp lines.
+    const float strata = 7 * bands;
+    const auto layer = static_cast<int>(std::floor(strata));
+    const float layered = std::lerp(Random(slab.seed, 20 + layer), Random(slab.seed, 21 + layer),
+                                    Ramp(0.88F, 1, strata - static_cast<float>(layer)));
+    const float tone = 0.42F + 0.25F * bands + 0.45F * (layered - 0.5F) + 0.16F * mottle;
+    const QVector3D stone = Mix(settings.colors.at(0), settings.colors.at(1), tone);
     return slab.Grouted({Mix(stone, settings.colors.at(2), 0.7F * pits), -0.2F * pits});
 }
 
