@@ -219,6 +219,21 @@ QByteArray WallFinishRule(const QStringList& refusedFinishes)
            Json::Write(refusedFinishes) + "]}}, true]}}";
 }
 
+/// A data store with a product of one release and a design of the default choices, for the questions of a wall.
+struct QuestionRig {
+    QuestionRig()
+    {
+        auto design = std::make_shared<Design>();
+        design->components = Design::GetDefaultComponents();
+        store.SetSelectedProduct(product);
+        store.SetCurrentDesign(std::move(design));
+    }
+
+    const Testing::TestPlatform platform;
+    DataStore store;
+    const ProductPtr product = Product::FromJson(R"({"id": "lift", "productRelease": "R1"})");
+};
+
 void PruneWallFinishes(benchmark::State& state)
 {
     constexpr int FinishCount = 1000;
@@ -227,13 +242,9 @@ void PruneWallFinishes(benchmark::State& state)
     for (int index = 0; index < FinishCount; ++index)
         finishes.append(u"FINISH%1"_s.arg(index));
 
-    const Testing::TestPlatform platform;
-    DataStore store;
-    const ProductPtr product = Product::FromJson(R"({"id": "lift", "productRelease": "R1"})");
-    const auto design = std::make_shared<Design>();
-    design->components = Design::GetDefaultComponents();
-    store.SetSelectedProduct(product);
-    store.SetCurrentDesign(design);
+    const QuestionRig rig;
+    const DataStore& store = rig.store;
+    const ProductPtr& product = rig.product;
     Controllers::RulesController rules;
     rules.AddRuleSet({WallFinishRule(finishes.last(RefusedCount)), product->productRelease});
 
@@ -255,13 +266,9 @@ BENCHMARK(PruneWallFinishes);
 void MissingVariables(benchmark::State& state)
 {
     constexpr std::size_t VariableCount = 70'000;
-    const Testing::TestPlatform platform;
-    DataStore store;
-    const ProductPtr product = Product::FromJson(R"({"id": "lift", "productRelease": "R1"})");
-    const auto design = std::make_shared<Design>();
-    design->components = Design::GetDefaultComponents();
-    store.SetSelectedProduct(product);
-    store.SetCurrentDesign(design);
+    const QuestionRig rig;
+    const DataStore& store = rig.store;
+    const ProductPtr& product = rig.product;
     // Names of three characters, which fit so many of them within the largest rules file.
     const std::string_view characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     ordered_json reads = ordered_json::array({true});
