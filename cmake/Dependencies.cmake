@@ -5,7 +5,7 @@ find_package(nlohmann_json 3.11 REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-foreach(library assimp libzip apriltag re2 cpp-httplib)
+foreach(library assimp libzip apriltag re2 cpp-httplib libpng)
     pkg_check_modules(${library} REQUIRED IMPORTED_TARGET GLOBAL ${library})
 endforeach()
 

@@ -5,6 +5,7 @@
 #include "data/constants/ComponentTypes.h"
 #include "data/materials/Texture.h"
 #include "data/store/DataStore.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Items.h"
 #include "support/DesignSteps.h"
@@ -272,6 +273,27 @@ TEST_F(PhotoFinish, WithoutACameraOrAPictureTheUserIsToldAndCanGoOn)
     EXPECT_EQ(FloorFinish(), id);
     const QImage stored(Controllers::DataPaths::CustomTextureDirectory() + u"/%1.png"_s.arg(id));
     EXPECT_EQ(std::max(stored.width(), stored.height()), 2048);
+}
+
+TEST_F(PhotoFinish, LeavingWhileALargePhotoIsReadWaitsForNeitherTheReadNorItsEnd)
+{
+    ASSERT_TRUE(Quarters({10000, 7500}).save(InGallery(u"large.jpg"_s)));
+    Open(Dropdown, u"altavo-500"_s, Fjord);
+    EditWall(u'C');
+    StartPhotoFinish();
+    ui.Tap(u"photoSource/galleryButton"_s);
+    ui.WaitUntil("the thumbnails", [&] { return ui.Shows(u"gallery/large.jpg"_s) && BackgroundWork::IsSettled(); });
+
+    ui.Tap(u"gallery/large.jpg"_s);
+    ASSERT_FALSE(BackgroundWork::IsSettled()) << "the photo is read";
+    ui.PressBack();
+    EXPECT_EQ(CurrentState(), StateType::EditWall);
+    EXPECT_FALSE(BackgroundWork::IsSettled()) << "the back key waited for the decoding";
+
+    ui.WaitUntil("the decoding", [] { return BackgroundWork::IsSettled(); });
+    ui.Settle();
+    EXPECT_EQ(CurrentState(), StateType::EditWall);
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolder)

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace Helvard::UI {
@@ -107,6 +108,45 @@ TEST_F(Photo, AThumbnailJustCoversItsSquareUprightAndIsReadOnlyFromAWholePicture
     EXPECT_TRUE(thumbnail("no picture", 8).isNull());
     EXPECT_TRUE(thumbnail(jpeg.chopped(8), 8).isNull()) << "what the photo screens would refuse";
     EXPECT_TRUE(LoadThumbnail(platform.temporary.path(), 8).isNull());
+}
+
+TEST_F(Photo, AThumbnailOfAPngLooksLikeThePictureScaledInEveryKindOfPng)
+{
+    // Smooth horizontal and vertical ramps, with a dark block, so that a pixel taken from the wrong place shows.
+    QImage picture(301, 157, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool block = x > 200 && y > 100;
+            picture.setPixel(x, y, qRgba(block ? 10 : x * 255 / 300, y * 255 / 156, 128, 255));
+        }
+    }
+    const auto differenceFrom = [](const QImage& expected, const QImage& actual) {
+        double sum = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x)
+                sum += std::abs(qGray(expected.pixel(x, y)) - qGray(actual.pixel(x, y)));
+        }
+        return sum / (expected.width() * expected.height());
+    };
+    const std::pair<const char*, QImage::Format> kinds[]{
+        {"true colour", QImage::Format_RGB32},        {"with alpha", QImage::Format_ARGB32},
+        {"16 bits a channel", QImage::Format_RGBA64}, {"grey", QImage::Format_Grayscale8},
+        {"palette", QImage::Format_Indexed8},
+    };
+    const QString path = platform.temporary.filePath(u"thumbnail.png"_s);
+    for (const auto& [kind, format] : kinds) {
+        const QImage encoded = picture.convertToFormat(format);
+        ASSERT_TRUE(encoded.save(path, "PNG")) << kind;
+        const QImage thumbnail = LoadThumbnail(path, 40);
+        ASSERT_EQ(thumbnail.size(), QSize(76, 40)) << kind;
+        const QImage expected =
+            LoadPhoto(path).scaled(thumbnail.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(differenceFrom(expected, thumbnail), 3) << kind;
+    }
+
+    const QByteArray png = Encoded("PNG");
+    ASSERT_TRUE(Files::Write(path, png.first(png.size() - 20)));
+    EXPECT_TRUE(LoadThumbnail(path, 8).isNull()) << "cut short";
 }
 
 TEST_F(Photo, TurnsClockwiseByTheAngleOfTheCamera)

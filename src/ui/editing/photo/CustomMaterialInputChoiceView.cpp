@@ -2,8 +2,7 @@
 
 #include "app/AppController.h"
 #include "data/store/IDataContext.h"
-#include "platform/core/WaitForThreadedTask.h"
-#include "ui/editing/photo/PhotoFile.h"
+#include "ui/editing/photo/PhotoReading.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -52,9 +51,10 @@ Routine CustomMaterialInputChoiceView::Load(QString path)
 {
     Log::Info(u"User selected "_s + path);
     SetStatus(Status::Loading);
-    QImage photo;
-    WaitForThreadedTask decoding([&] { photo = LoadPhoto(path); });
-    co_await decoding;
+    // Leaving the screen ends this routine, and with it the read, without waiting for the decoding.
+    PhotoReading decoding(path, 0, true);
+    co_await Until([&] { return decoding.IsDone(); });
+    QImage photo = decoding.TakeImage();
 
     if (photo.isNull()) {
         Log::Error(u"Could not load picture "_s + path);

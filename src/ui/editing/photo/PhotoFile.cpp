@@ -1,12 +1,16 @@
 #include "ui/editing/photo/PhotoFile.h"
 
+#include "ui/editing/photo/PngShrinking.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 
 namespace Helvard::UI {
 
@@ -31,6 +35,16 @@ bool IsWholeJpeg(const QByteArray& file)
         at += isPadding ? 1 : MarkerSize + qFromBigEndian<quint16>(file.constData() + at + MarkerSize);
     }
     return false;
+}
+
+/// As the reader turns a picture by its metadata.
+QImage Transformed(QImage picture, QImageIOHandler::Transformations transformation)
+{
+    picture = std::move(picture).mirrored(transformation.testFlag(QImageIOHandler::TransformationMirror),
+                                          transformation.testFlag(QImageIOHandler::TransformationFlip));
+    if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+        picture = picture.transformed(QTransform().rotate(90));
+    return picture;
 }
 
 /// With a `side` of 0, at the full size.
@@ -59,6 +73,28 @@ QImage Decode(QByteArray file, int side)
     return shrinks ? photo.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation) : photo;
 }
 
+/// A PNG is shrunk as its rows come from the file, so that neither a large file nor its picture is held whole.
+/// Nothing when the file is no PNG, is not to be shrunk or is interlaced.
+std::optional<QImage> ShrinkPng(QFile& file, int side)
+{
+    QImageReader reader(&file);
+    if (side <= 0 || reader.format() != "png")
+        return std::nullopt;
+    const QSize size = reader.size();
+    if (size.isEmpty() || qint64{size.width()} * size.height() > MostPixels)
+        return QImage();
+    const QSize covering = size.scaled(side, side, Qt::KeepAspectRatioByExpanding).expandedTo({1, 1});
+    if (covering.width() >= size.width())
+        return std::nullopt;
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    if (!file.seek(0))
+        return QImage();
+    std::optional<QImage> shrunk = DecodePngAtSize(file, covering);
+    if (shrunk)
+        return Transformed(*std::move(shrunk), transformation);
+    return shrunk;
+}
+
 QImage Read(const QString& path, int side)
 {
     QFile file(path);
@@ -66,7 +102,10 @@ QImage Read(const QString& path, int side)
     if (file.size() == 0 || file.size() > MostBytes || !file.open(QFile::ReadOnly))
         return {};
 
-    QImage photo = Decode(file.readAll(), side);
+    std::optional<QImage> shrunk = ShrinkPng(file, side);
+    if (!shrunk && !file.seek(0))
+        return {};
+    QImage photo = shrunk ? *std::move(shrunk) : Decode(file.readAll(), side);
     photo.convertTo(QImage::Format_RGB32);
     if (photo.colorSpace().isValid())
         photo.convertToColorSpace(QColorSpace::SRgb);
