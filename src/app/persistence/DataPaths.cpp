@@ -11,6 +11,11 @@ QString DataPaths::InDataFolder(const QString& path)
     return AppFolders::Instance().Data() + path;
 }
 
+QString DataPaths::SharedImagePath(qsizetype index)
+{
+    return AppFolders::Instance().Cache() + u"/shared-elevator-img-%1.png"_s.arg(index);
+}
+
 std::optional<QString> DataPaths::ProductPath(const QString& country, const QString& productUrl)
 {
     const std::optional<QString> folder = Files::PathInside(ProductsDirectory(), country);

@@ -1,9 +1,9 @@
 #include "ui/screens/sharing/ShareImagePrompt.h"
 
 #include "app/localization/LocalizationController.h"
+#include "app/persistence/DataPaths.h"
 #include "app/persistence/Png.h"
 #include "app/services/ToastController.h"
-#include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Items.h"
 #include "scene/screenshots/ShareImageGenerator.h"
@@ -22,7 +22,7 @@ std::optional<QStringList> WriteToCache(const std::vector<QImage>& images)
 {
     QStringList paths;
     for (const QImage& image : images) {
-        const QString path = AppFolders::Instance().Cache() + u"/shared-elevator-img-%1.png"_s.arg(paths.size());
+        const QString path = Controllers::DataPaths::SharedImagePath(paths.size());
         const std::optional<QByteArray> png = Controllers::EncodePng(image);
         if (!png || !Files::Write(path, *png))
             return std::nullopt;
