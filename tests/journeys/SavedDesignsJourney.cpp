@@ -141,6 +141,26 @@ TEST_F(SavedDesignsJourney, ASavedDesignIsTheSameAfterARestartAndCanBeEditedAgai
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
+TEST_F(SavedDesignsJourney, ThePagesArrowGoesBackAsTheBackKeyDoes)
+{
+    StartWithCar();
+    SaveDesignAs(ui, u"Lobby"_s);
+    ui.PressBack();
+    ASSERT_EQ(CurrentState(), StateType::Home);
+
+    for (const bool byArrow : {true, false}) {
+        SCOPED_TRACE(byArrow ? "the arrow" : "the back key");
+        OpenSavedDesign(ui, u"Lobby"_s);
+        if (byArrow)
+            ui.Tap(u"designPage/backButton"_s);
+        else
+            ui.PressBack();
+        EXPECT_EQ(CurrentState(), StateType::Collection);
+        ui.PressBack();
+        EXPECT_EQ(CurrentState(), StateType::Home) << "no way back into the page just left";
+    }
+}
+
 TEST_F(SavedDesignsJourney, ADesignIsReplacedOnlyAfterAskingAndDeletedWithItsPictures)
 {
     StartWithCar();

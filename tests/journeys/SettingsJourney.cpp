@@ -3,6 +3,7 @@
 #include "app/persistence/DataPaths.h"
 #include "app/services/ToastController.h"
 #include "content/startup/SplashController.h"
+#include "data/design/Design.h"
 #include "data/store/DataStore.h"
 #include "journeys/Journey.h"
 #include "journeys/WallEditing.h"
@@ -298,7 +299,7 @@ TEST_F(SettingsJourney, LeavingInAnotherBackEndModeLoadsEverythingFromThere)
     EXPECT_TRUE(Data::DataStore::Instance().FindProduct(u"altavo-500"_s));
 }
 
-TEST_F(SettingsJourney, AResetLeavesTheAppUsableAndTheNextStartIsAFirstOne)
+TEST_F(SettingsJourney, AResetLeadsToAFirstOnboardingAndWhatIsMadeThenIsTheNewCountrys)
 {
     StartAtHome();
     OpenPredesign(u"altavo-500"_s, u"N101"_s);
@@ -328,17 +329,19 @@ TEST_F(SettingsJourney, AResetLeavesTheAppUsableAndTheNextStartIsAFirstOne)
         << "the run log goes on, in a new file";
     EXPECT_THAT(Data::DataStore::Instance().LocalDesigns(), IsEmpty());
 
-    ui.Tap(u"backButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::OnboardingMarineMode);
+    Onboard(ui);
+    WaitForState(StateType::Home);
     ui.Tap(u"newBuildingEntry"_s);
     ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"tide"_s);
     ui.Tap(u"startButton"_s);
     WaitForState(StateType::Design);
     WaitForCar();
     SaveDesignAs(ui, u"Lobby"_s);
+    ASSERT_EQ(Data::DataStore::Instance().LocalDesigns().size(), 1U);
+    EXPECT_EQ(Data::DataStore::Instance().LocalDesigns().front()->country, u"DEU"_s);
 
     Start();
-    WaitForState(StateType::OnboardingMarineMode);
-    Onboard(ui);
     WaitForState(StateType::Home);
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
@@ -368,16 +371,15 @@ TEST_F(ResetJourney, ForgetsTheChoicesInMemoryTakesTheUsersFinishOffTheCarAndGoe
     ui.Tap(u"resetButton"_s);
     ui.Tap(u"okButton"_s);
     EXPECT_EQ(Wall(u'C'), u"LW1"_s);
-    EXPECT_TRUE(ui.Shows(u"Settings"_s)) << "the language of a first start";
+    EXPECT_EQ(CurrentState(), StateType::OnboardingMarineMode);
+    EXPECT_TRUE(ui.Shows(u"Welcome to Helvard"_s)) << "the language of a first start";
     const QFileInfo runLog(ErrorLoggingController::Instance().CurrentLogPath());
     EXPECT_TRUE(runLog.exists());
     const qint64 logged = runLog.size();
 
-    // Now a language is the first choice of an onboarding, and its save keeps the others empty.
-    ui.Tap(u"languageButton"_s);
-    ui.Tap(u"lang-de Button"_s);
-    ui.Tap(u"nextButton"_s);
-    EXPECT_EQ(CurrentState(), StateType::OnboardingRole);
+    // The choices of this onboarding are saved one by one, and the others stay empty.
+    ui.Tap(u"buildingsButton"_s);
+    EXPECT_EQ(CurrentState(), StateType::OnboardingLanguage);
     EXPECT_GT(QFileInfo(runLog.filePath()).size(), logged);
 
     Start();
@@ -396,10 +398,9 @@ TEST_F(SettingsJourney, AfterAResetAnotherBackEndModeLeadsToOnboarding)
     StartAtHome({}, uR"({"backend": {"qa1": %1, "qa2": %1}})"_s.arg(servers).toUtf8());
     ApiRequest::SetMode(ApiRequestMode::QA1);
     OpenDeveloperPanel();
+    ui.Tap(u"changeApiButton"_s);
     ui.Tap(u"resetButton"_s);
     ui.Tap(u"okButton"_s);
-    ui.Tap(u"changeApiButton"_s);
-    ui.Tap(u"backButton"_s);
     WaitForState(StateType::OnboardingMarineMode);
     EXPECT_EQ(ApiRequest::Mode(), ApiRequestMode::QA2);
     EXPECT_THAT(log.Problems(), IsEmpty());

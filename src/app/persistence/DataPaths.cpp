@@ -11,6 +11,11 @@ QString DataPaths::InDataFolder(const QString& path)
     return AppFolders::Instance().Data() + path;
 }
 
+QString DataPaths::SharedPicturesDirectory()
+{
+    return AppFolders::Instance().Cache() + u"/Shared pictures"_s;
+}
+
 std::optional<QString> DataPaths::ProductPath(const QString& country, const QString& productUrl)
 {
     const std::optional<QString> folder = Files::PathInside(ProductsDirectory(), country);

@@ -40,6 +40,8 @@ public:
     static QString RulesFolderPath() { return InDataFolder(u"/Rules/"_s); }
     static QString LogFilesFolder() { return InDataFolder(u"/Logs"_s); }
     static QString AssetsPath() { return InDataFolder(u"/Assets"_s); }
+    /// The pictures of a design handed to the share sheet, in the cache folder: those of the last share alone.
+    static QString SharedPicturesDirectory();
 
     static QString LocalMarineRolesPath() { return InDataFolder(u'/' + MarineRolesFile); }
     static QString LocalRolesPath() { return InDataFolder(u'/' + RolesFile); }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/Preferences.h"
+#include "platform/packages/ContentStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,20 @@ QStringList OwnEntries()
     return paths;
 }
 
+/// A cache folder of the system's holds more than the app's content: only the packages and the shared pictures go.
+bool DeleteOwnCacheEntries()
+{
+    const AppFolders& folders = AppFolders::Instance();
+    if (folders.Cache().startsWith(folders.Data() + u'/'))
+        return true;
+    bool deletedAll = true;
+    if (Packages::ContentStore* content = Packages::ContentStore::Find(); content && !content->ClearCache()) {
+        Log::Error(u"Could not delete the content packages"_s);
+        deletedAll = false;
+    }
+    return Delete(DataPaths::SharedPicturesDirectory()) && deletedAll;
+}
+
 } // namespace
 
 bool DeleteSavedProducts()
@@ -62,7 +77,7 @@ bool DeleteUserFiles()
     bool deletedAll = true;
     for (const QString& path : OwnEntries())
         deletedAll = Delete(path) && deletedAll;
-    return deletedAll;
+    return DeleteOwnCacheEntries() && deletedAll;
 }
 
 } // namespace Helvard::Controllers

@@ -8,7 +8,8 @@ namespace Helvard::Controllers {
 /// The saved product lists and documents of every country.
 bool DeleteSavedProducts();
 
-/// All the app's files and folders in the data folder.
+/// All the app's files and folders in the data folder, and its content packages and shared pictures in the cache
+/// folder.
 bool DeleteUserFiles();
 
 } // namespace Helvard::Controllers

@@ -91,14 +91,6 @@ void LocalDesignView::BackButtonPressed()
         app.SetPreviousUserState();
 }
 
-void LocalDesignView::OnBackPress()
-{
-    if (CurrentDesign().unsaved)
-        EditPressed();
-    else
-        AppController::Instance().SetState(StateType::Collection);
-}
-
 void LocalDesignView::EditPressed()
 {
     Log::Info(u"Edit pressed"_s);

@@ -31,9 +31,9 @@ public:
     using ViewBehaviour::ViewBehaviour;
 
     void Enable(Data::IDataContext& dataContext) override;
+    /// The back key, and the arrow on the screen: back the way that the user came, so that the screen left is not
+    /// reached again by going back from there.
     void BackButtonPressed() override;
-    /// The back button on the screen.
-    Q_INVOKABLE void OnBackPress();
 
     /// Fades over to the 3D car.
     Q_INVOKABLE void EditPressed();

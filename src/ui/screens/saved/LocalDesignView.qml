@@ -49,7 +49,7 @@ LocalDesignViewBase {
             }
         ]
 
-        onBack: view.OnBackPress()
+        onBack: view.BackButtonPressed()
 
         VerticalList {
             anchors.fill: parent

@@ -184,12 +184,19 @@ void SettingsView::ResetUserData()
     dataContext.SetUserSettings({});
     Onboarding::LoadLanguage();
     UpdateContents();
-    if (!deletedAll) {
+    if (deletedAll) {
+        Log::Info(u"Cleared cache"_s);
+        OverlayController::Instance().ToggleOverlay(OverlayType::GenericOK, true);
+    } else {
         ToastController::Instance().ShowToast(MessageId::GenericError);
-        return;
     }
-    Log::Info(u"Cleared cache"_s);
-    OverlayController::Instance().ToggleOverlay(OverlayType::GenericOK, true);
+
+    // With no country the app has nothing to offer but a first start: whatever is made now would be stored for no
+    // country, and the products loaded would be another country's.
+    if (m_apiModeOnLeave != m_apiModeOnEntry)
+        RestartInChosenMode();
+    else
+        AppController::Instance().SetState(StateType::OnboardingMarineMode);
 }
 
 void SettingsView::ShowLogViewer()

@@ -43,8 +43,9 @@ public:
     /// Chooses the next back-end mode.
     Q_INVOKABLE void ChangeAPI();
     Q_INVOKABLE void ClearAssetCache();
-    /// Deletes all that the app has stored, and forgets the choices of onboarding, which the next start asks for again.
-    /// The run log goes on in a new file of the same name.
+    /// Deletes all that the app has stored, and forgets the choices of onboarding, which the first screen of onboarding
+    /// then asks for again: at once, or after a start-up in the back-end mode chosen here. The run log goes on in a
+    /// new file of the same name.
     Q_INVOKABLE void ResetUserData();
     Q_INVOKABLE void ShowLogViewer();
 

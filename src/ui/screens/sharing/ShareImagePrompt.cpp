@@ -1,11 +1,11 @@
 #include "ui/screens/sharing/ShareImagePrompt.h"
 
 #include "app/localization/LocalizationController.h"
+#include "app/persistence/DataPaths.h"
 #include "app/persistence/Png.h"
 #include "app/services/ToastController.h"
 #include "data/catalogue/Product.h"
 #include "data/store/DataStore.h"
-#include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Items.h"
 #include "scene/screenshots/ShareImageGenerator.h"
@@ -40,7 +40,7 @@ QString PictureName(const QString& designName, ScreenshotType view)
 /// could not be written.
 std::optional<QStringList> WriteToCache(const std::vector<SharedPicture>& pictures, const QString& designName)
 {
-    const QString folder = AppFolders::Instance().Cache() + u"/shared"_s;
+    const QString folder = Controllers::DataPaths::SharedPicturesDirectory();
     QDir(folder).removeRecursively();
     QStringList paths;
     for (const auto& [image, view] : pictures) {
