@@ -187,7 +187,8 @@ TEST_F(RuleFiles, AServerThatTricklesOrNeverAnswersIsGivenUpOnWhileTheFramesGoOn
     for (const Fault& fault : {Fault::Trickle(), Fault::Delay(std::chrono::hours(1))}) {
         backend.Inject(u"rules_R1"_s, fault);
         std::vector<RuleSet> ruleSets;
-        const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets({u"R1"_s}, ruleSets, 0.5));
+        const RoutineHandle fetching = StartRoutine(
+            &rules, FetchRuleSets({u"R1"_s}, ruleSets, &rules, std::numeric_limits<double>::infinity(), 0.5));
         platform.time.Step(3);
         EXPECT_TRUE(fetching.IsRunning());
         ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 10));

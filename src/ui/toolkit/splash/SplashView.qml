@@ -36,4 +36,15 @@ SplashViewBase {
         frameCount: 16
         y: view.height - 112
     }
+    CaptionText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.surface
+        horizontalAlignment: Text.AlignHCenter
+        objectName: "slowConnectionNote"
+        text: qsTrId("ui-toolkit-slow-connection")
+        visible: view.connectionSlow
+        width: view.width - 2 * Theme.wideMargin
+        wrapMode: Text.WordWrap
+        y: view.height - 112 + Theme.wideMargin
+    }
 }
