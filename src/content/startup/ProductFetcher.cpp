@@ -103,7 +103,9 @@ Routine ProductFetcher::LoadProductList(QString country, StandIn& standIn)
     request->SendApiRequest();
     const bool standsIn = !m_settings.forceDefaultProductList &&
                           HeadersOf(SaveController::LoadProductsFile(country).value_or("")).size() >= FewestProducts;
-    co_await standIn.Wait([&request] { return request->IsDone(); }, standsIn);
+    const StandIn::Waiting waiting(
+        standIn, [&request] { return request->IsDone(); }, standsIn);
+    co_await waiting;
     if (!request->IsDone()) {
         Log::Warning(u"The product list of %1 is late: the saved one stands in"_s.arg(country));
         Data::DataStore::Instance().SetAvailableProducts(SavedProductList(country));
@@ -187,7 +189,9 @@ Routine ProductFetcher::FetchProductsFromBackend(std::vector<Data::ProductHeader
         }
     }
     co_await Until([&] { return !AnyRunning(unsaved); });
-    co_await standIn.Wait([&] { return !AnyRunning(saved); }, true);
+    const StandIn::Waiting waiting(
+        standIn, [&] { return !AnyRunning(saved); }, true);
+    co_await waiting;
     m_backend.UpdateBackendReachability(startedAt);
 
     if (AnyRunning(saved)) {

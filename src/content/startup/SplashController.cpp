@@ -142,7 +142,9 @@ Routine SplashController::AwaitRefresh(Routine step, Content::StandIn& standIn, 
 {
     std::erase_if(m_lateSteps, std::not_fn(&RoutineHandle::IsRunning));
     const RoutineHandle refresh = Helvard::StartRoutine(&m_refreshes, std::move(step));
-    co_await standIn.Wait([&refresh] { return !refresh.IsRunning(); }, saved);
+    const Content::StandIn::Waiting waiting(
+        standIn, [&refresh] { return !refresh.IsRunning(); }, saved);
+    co_await waiting;
     if (refresh.IsRunning()) {
         Log::Warning(name + u" is late: what is saved stands in, and what comes is kept for the next start"_s);
         m_lateSteps.push_back(refresh);

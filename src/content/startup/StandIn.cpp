@@ -6,21 +6,23 @@
 
 namespace Helvard::Content {
 
-Until StandIn::Wait(std::function<bool()> done, bool saved)
+StandIn::Waiting::Waiting(StandIn& standIn, std::function<bool()> done, bool saved)
+    : m_standIn(standIn), m_done(std::move(done)), m_saved(saved), m_startedAt(FrameLoop::Instance().RealTime()),
+      m_patience(standIn.m_patienceLeft)
 {
-    const double startedAt = FrameLoop::Instance().RealTime();
-    const double patience = m_patienceLeft;
-    return Until([this, done = std::move(done), saved, startedAt, patience] {
-        const double waited = FrameLoop::Instance().RealTime() - startedAt;
-        if (!saved && !m_toldSlow && waited >= SlowSeconds) {
-            m_toldSlow = true;
-            emit ConnectionSlow();
-        }
-        const bool over = done() || (saved && waited >= patience);
-        if (over && saved)
-            m_patienceLeft = std::max(0.0, patience - waited);
-        return over;
-    });
+}
+
+bool StandIn::Waiting::IsOver() const
+{
+    const double waited = FrameLoop::Instance().RealTime() - m_startedAt;
+    if (!m_saved && !m_standIn.m_toldSlow && waited >= SlowSeconds) {
+        m_standIn.m_toldSlow = true;
+        emit m_standIn.ConnectionSlow();
+    }
+    const bool over = m_done() || (m_saved && waited >= m_patience);
+    if (over && m_saved)
+        m_standIn.m_patienceLeft = std::max(0.0, m_patience - waited);
+    return over;
 }
 
 } // namespace Helvard::Content

@@ -33,7 +33,7 @@ SplashViewBase {
     ZelvorBarAnimation {
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.surface
-        frameCount: 16
+        frameCount: 12
         y: view.height - 112
     }
     CaptionText {
