@@ -166,7 +166,7 @@ TEST_F(SlowNetworkJourney, AFirstStartSaysWhenTheConnectionIsSlow)
     ui.WaitUntil(
         "the note", [&] { return ui.Shows(u"slowConnectionNote"_s); }, 2);
     EXPECT_EQ(CurrentState(), StateType::Splash);
-    Snap(u"splash-slow-connection"_s);
+    EXPECT_EQ(ui.Find(u"slowConnectionNote"_s).property("text").toString(), u"The connection is slow. Still loading…");
 
     backend.ClearFaults();
     WaitForHome(ui);

@@ -1,6 +1,7 @@
 #include "content/startup/SplashController.h"
 
 #include "app/AppController.h"
+#include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
@@ -77,6 +78,10 @@ void SplashController::SetConnectionSlow(bool slow)
     if (m_connectionSlow == slow)
         return;
     m_connectionSlow = slow;
+    // The note may come before the run has loaded any texts.
+    if (slow && !LocalizationController::Instance().LocalizationLoaded())
+        m_languages.LoadLanguages(SaveController::LoadUserSettings().LanguageCode(),
+                                  Content::LanguageLoader::FallbackLanguage);
     emit ConnectionSlowChanged();
 }
 
