@@ -48,14 +48,14 @@ QStringList RulesController::RuleFiles()
     return files;
 }
 
-Routine RulesController::LoadRulesFiles()
+Routine RulesController::LoadRulesFiles(double standInSeconds)
 {
     const QStringList releases = ReleasesOf(DataStore::Instance().Products());
     Log::Info(u"Releases: %1"_s.arg(releases.size()));
     m_library->SetCurrentReleases(releases);
     m_reportedWithoutRules.clear();
     std::vector<RuleSet> ruleSets;
-    co_await FetchRuleSets(releases, ruleSets);
+    co_await FetchRuleSets(releases, ruleSets, this, standInSeconds);
     for (RuleSet& ruleSet : ruleSets)
         AddRuleSet(std::move(ruleSet));
     Log::Info(u"Loaded %1 rulesets"_s.arg(m_library->Count()));

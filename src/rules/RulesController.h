@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,8 +43,9 @@ public:
     static QStringList RuleFiles();
 
     /// Fetches the rules of the data store's products, or else reads their saved copies. The rules that it adds are
-    /// there once it has ended; the releases that it names from the start.
-    Routine LoadRulesFiles();
+    /// there once it has ended; the releases that it names from the start. A release whose saved copy is on the device
+    /// waits `standInSeconds` at most for its download, which then goes on and is saved for the next load.
+    Routine LoadRulesFiles(double standInSeconds = std::numeric_limits<double>::infinity());
 
     /// Adds the rules of a release from elsewhere. As with a load, the set of a release that came first stays in force.
     void AddRuleSet(Data::RuleSet ruleSet);

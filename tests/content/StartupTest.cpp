@@ -1,4 +1,5 @@
 #include "content/ContentFixture.h"
+#include "content/startup/StandIn.h"
 #include "data/catalogue/Product.h"
 #include "platform/io/Files.h"
 
@@ -307,6 +308,127 @@ TEST_F(Startup, VersionsCompareByNumber)
         EXPECT_EQ(rig->log.Has(LogLevel::Log, u"UPDATE! There is new version"_s), isNewer) << published;
         EXPECT_EQ(rig->preferences.GetString(u"latest-version"_s), QString::fromLatin1(published));
     }
+}
+
+/// One kind of answer that trickles in while a warm start goes on with its saved copy.
+struct LateAnswer {
+    const char* name;
+    const char* target;
+    /// Publishes a newer answer.
+    std::function<void(TestBackend&)> publish;
+    /// Whether that newer answer has been saved.
+    std::function<bool()> saved;
+};
+
+QByteArray SavedFile(const QString& path)
+{
+    return Files::Read(path).value_or("");
+}
+
+class StartupWithLateAnswer : public ContentFixture, public testing::WithParamInterface<LateAnswer> {};
+
+TEST_P(StartupWithLateAnswer, GoesOnWithTheSavedCopyWithinThePatienceAndSavesTheAnswerWhenItComes)
+{
+    WarmUp();
+    GetParam().publish(backend);
+    backend.Inject(QString::fromLatin1(GetParam().target), Fault::Trickle());
+    const double launchedAt = rig->loop.RealTime();
+    rig->Launch();
+    ASSERT_TRUE(rig->time.StepUntil([&] { return IsIn(StateType::Home); }, 20));
+
+    EXPECT_LE(rig->loop.RealTime() - launchedAt, Content::StandIn::PatienceSeconds + 0.5);
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+    EXPECT_EQ(Translate(u"greeting"_s), u"Hello");
+    EXPECT_FALSE(rig->toasts.IsShowing(MessageId::NetworkError));
+    EXPECT_FALSE(rig->loader.IsConnectionSlow());
+
+    backend.ClearFaults();
+    EXPECT_TRUE(rig->time.StepUntil(GetParam().saved, 20));
+    EXPECT_FALSE(rig->toasts.IsShowing(MessageId::NetworkError));
+}
+
+const LateAnswer LateAnswers[]{
+    // Long enough that a byte a second outlasts the patience.
+    {"Version", "/version/", [](TestBackend& server) { server.Put(u"version.txt"_s, "1.1                 "); },
+     [] { return Data::DataStore::Instance().LatestVersion() == u"1.1"; }},
+    {"ReferenceData", "/roles",
+     [](TestBackend& server) { server.Put(u"reference/roles.json"_s, R"([{"id": "architect"}, {"id": "fresh"}])"); },
+     [] { return SavedFile(SaveController::LocalRolesPath()).contains("fresh"); }},
+    {"ProductList", "/available/",
+     [](TestBackend& server) {
+         server.Put(u"lists/Finland.json"_s, ProductList({u"a"_s, u"b"_s, u"c"_s}));
+     },
+     [] { return SaveController::LoadProductsFile(u"Finland"_s).value_or("").contains("/c.json"); }},
+    {"Products", "/package/",
+     [](TestBackend& server) { server.Put(u"products/a.json"_s, TinyProduct(u"a"_s, u"2"_s)); },
+     [] {
+         return SavedFile(*SaveController::ProductPath(u"Finland"_s, u"/a.json"_s)).contains(R"("lastUpdated": "2")");
+     }},
+    {"LanguageList", "/languages/",
+     [](TestBackend& server) { server.Put(u"translations/en.json"_s, Greeting(u"Hi"_s, u"2"_s)); },
+     [] { return Controllers::SplashController::LoadTranslationFile(u"en"_s).value_or("").contains("Hi"); }},
+    {"Translation", "/translation/en",
+     [](TestBackend& server) { server.Put(u"translations/en.json"_s, Greeting(u"Hi"_s, u"2"_s)); },
+     [] { return Controllers::SplashController::LoadTranslationFile(u"en"_s).value_or("").contains("Hi"); }},
+    {"Rules", "rules_R1", [](TestBackend& server) { server.Put(u"rules/rules_R1.json"_s, R"({"ceilings": true})"); },
+     [] { return SavedFile(SaveController::RulesFolderPath() + u"rules_R1.json"_s).contains("ceilings"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kind, StartupWithLateAnswer, testing::ValuesIn(LateAnswers),
+                         [](const auto& answer) { return answer.param.name; });
+
+TEST_F(Startup, ALateAnswerThatThenFailsIsToldOfOnTheNextScreen)
+{
+    WarmUp();
+    Fault lateAndCut = Fault::CutShort();
+    lateAndCut.delay = std::chrono::milliseconds(qRound(1000 * (Content::StandIn::PatienceSeconds + 1)));
+    backend.Inject(u"/package/"_s, lateAndCut);
+    rig->Launch();
+    ASSERT_TRUE(rig->time.StepUntil([&] { return IsIn(StateType::Home); }, 20));
+    EXPECT_FALSE(rig->log.Has(LogLevel::Warning, u"reason: Product update failed"_s));
+
+    ASSERT_TRUE(rig->time.StepUntil([&] { return !rig->loader.IsRefreshing(); }, 20));
+    EXPECT_TRUE(rig->log.Has(LogLevel::Warning, u"reason: Product update failed"_s));
+}
+
+TEST_F(Startup, AFirstStartWaitsForItsAnswersAndSaysWhenTheConnectionIsSlow)
+{
+    rig->Onboard();
+    backend.Inject(u"/available/"_s, Fault::Trickle());
+    rig->Launch();
+    ASSERT_TRUE(rig->time.StepUntil([&] { return !backend.Exchanges(u"/available/"_s).empty(); }, 20));
+    rig->time.Advance(Content::StandIn::SlowSeconds - 1);
+    EXPECT_TRUE(IsIn(StateType::Splash));
+    EXPECT_FALSE(rig->loader.IsConnectionSlow());
+
+    ASSERT_TRUE(rig->time.StepUntil([&] { return rig->loader.IsConnectionSlow(); }, 2));
+    EXPECT_TRUE(IsIn(StateType::Splash));
+    backend.ClearFaults();
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_TRUE(IsIn(StateType::Home));
+    EXPECT_THAT(rig->ProductIds(), ElementsAre(u"a"_s, u"b"_s));
+}
+
+TEST_F(Startup, AFewProductsAreAskedForAtOnce)
+{
+    QStringList ids;
+    for (int number = 0; number < 10; ++number) {
+        ids.append(u"p%1"_s.arg(number));
+        backend.Put(u"products/%1.json"_s.arg(ids.last()), TinyProduct(ids.last()));
+    }
+    backend.Put(u"lists/Finland.json"_s, ProductList(ids));
+    rig->Onboard();
+    backend.Inject(u"/package/"_s, Fault::Trickle());
+    rig->Launch();
+    const auto underWay = [&] { return backend.Exchanges(u"/package/"_s).size(); };
+    ASSERT_TRUE(rig->time.StepUntil([&] { return underWay() >= Content::ProductFetcher::MostAtOnce; }, 20));
+    rig->time.Advance(1);
+    EXPECT_EQ(underWay(), std::size_t{Content::ProductFetcher::MostAtOnce});
+
+    backend.ClearFaults();
+    ASSERT_TRUE(rig->FinishLoading());
+    EXPECT_EQ(backend.Exchanges(u"/package/"_s).size(), ids.size());
+    EXPECT_EQ(rig->ProductIds(), ids);
 }
 
 TEST_F(Startup, StaysOnTheSplashScreenUntilItsAnimationHasLooped)

@@ -4,6 +4,8 @@
 
 #include "app/services/OverlayController.h"
 #include "content/startup/SplashController.h"
+#include "content/startup/StandIn.h"
+#include "data/design/Design.h"
 #include "platform/io/Files.h"
 #include "platform/packages/ContentCatalogue.h"
 #include "platform/ui/Items.h"
@@ -107,6 +109,67 @@ TEST_F(SlowNetworkJourney, AThumbnailThatIsStillToComeShowsThePlaceholderUntilIt
 
     backend.ClearFaults();
     ui.WaitUntil("the theme's picture", [&] { return !picture.Image().isNull(); });
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+class LateAnswerJourney : public SlowNetworkJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LateAnswerJourney, AReturningUserWaitsAFewSecondsAtMostForWhatIsSaved)
+{
+    StartAtHome();
+    backend.Inject(QString::fromLatin1(GetParam()), Fault::Trickle());
+    const double startedAt = time.Now();
+    Start();
+    WaitForState(StateType::Home);
+    EXPECT_LE(time.Now() - startedAt, Content::StandIn::PatienceSeconds + 1);
+    EXPECT_FALSE(ui.Shows(u"slowConnectionNote"_s));
+
+    backend.ClearFaults();
+    ui.WaitUntil("the late answers", [] { return !SplashController::Instance().IsRefreshing(); });
+    ui.Tap(u"newBuildingEntry"_s);
+    EXPECT_TRUE(ui.Shows(u"altavo-500"_s));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kind, LateAnswerJourney,
+                         // Those that a returning user is sent anew; the others answer "not modified" without a body.
+                         testing::Values("/roles", "/available/", "/languages/", "rules_"), [](const auto& target) {
+                             QString name = QString::fromLatin1(target.param);
+                             name.removeIf([](QChar c) { return !c.isLetter(); });
+                             return name.toStdString();
+                         });
+
+TEST_F(SlowNetworkJourney, ALinkOpensItsDesignFromTheSavedProductList)
+{
+    StartAtHome();
+    backend.Inject(u"/available/"_s, Fault::Trickle());
+    const double openedAt = time.Now();
+    OpenLink(u"https://helvard.example/#/edit/FIN/altavo-500/U204"_s);
+    ui.WaitUntil("the predesign", [&] { return CurrentState() == StateType::Design; });
+    EXPECT_LE(time.Now() - openedAt, Content::StandIn::PatienceSeconds + 1);
+    EXPECT_EQ(CurrentDesign().Product(), u"altavo-500");
+
+    backend.ClearFaults();
+    WaitForCar();
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(SlowNetworkJourney, AFirstStartSaysWhenTheConnectionIsSlow)
+{
+    backend.Inject(u"/available/"_s, Fault::Trickle());
+    RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
+    Start();
+    ui.WaitUntil("the product list to be asked for", [&] { return !backend.Exchanges(u"/available/"_s).empty(); });
+    time.Advance(Content::StandIn::SlowSeconds - 1);
+    EXPECT_FALSE(ui.Shows(u"slowConnectionNote"_s));
+
+    ui.WaitUntil(
+        "the note", [&] { return ui.Shows(u"slowConnectionNote"_s); }, 2);
+    EXPECT_EQ(CurrentState(), StateType::Splash);
+    EXPECT_EQ(ui.Find(u"slowConnectionNote"_s).property("text").toString(), u"The connection is slow. Still loading…");
+
+    backend.ClearFaults();
+    WaitForHome(ui);
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 

@@ -208,13 +208,48 @@ TEST_F(RuleFiles, AServerThatTricklesOrNeverAnswersIsGivenUpOnWhileTheFramesGoOn
     for (const Fault& fault : {Fault::Trickle(), Fault::Delay(std::chrono::hours(1))}) {
         backend.Inject(u"rules_R1"_s, fault);
         std::vector<RuleSet> ruleSets;
-        const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets({u"R1"_s}, ruleSets, 0.5));
+        const RoutineHandle fetching = StartRoutine(
+            &rules, FetchRuleSets({u"R1"_s}, ruleSets, &rules, std::numeric_limits<double>::infinity(), 0.5));
         platform.time.Step(3);
         EXPECT_TRUE(fetching.IsRunning());
         ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 10));
         EXPECT_THAT(ruleSets, ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
         backend.ClearFaults();
     }
+}
+
+TEST_F(RuleFiles, ASavedCopyStandsInForALateDownloadWhichIsSavedWhenItComes)
+{
+    ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
+    Serve(u"R1"_s, R"({"ceilings": true})");
+    backend.Inject(u"rules_R1"_s, Fault::Trickle());
+    std::vector<RuleSet> ruleSets;
+    const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets({u"R1"_s}, ruleSets, &rules, 1));
+    ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 3));
+    EXPECT_THAT(ruleSets, ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
+
+    backend.ClearFaults();
+    EXPECT_TRUE(platform.time.StepUntil([] { return Files::Read(SavedCopy()) == R"({"ceilings": true})"; }, 10));
+}
+
+TEST_F(RuleFiles, AFewFilesAreDownloadedAtOnce)
+{
+    QStringList releases;
+    for (int number = 0; number < 7; ++number) {
+        releases.append(u"R%1"_s.arg(number));
+        Serve(releases.last(), RulesFile());
+    }
+    backend.Inject(u"rules_"_s, Fault::Trickle());
+    std::vector<RuleSet> ruleSets;
+    const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets(releases, ruleSets, &rules));
+    const auto underWay = [&] { return backend.Exchanges(u"rules_"_s).size(); };
+    ASSERT_TRUE(platform.time.StepUntil([&] { return underWay() >= 3; }, 10));
+    platform.time.Advance(1);
+    EXPECT_EQ(underWay(), 3U);
+
+    backend.ClearFaults();
+    ASSERT_TRUE(platform.time.StepUntil([&] { return !fetching.IsRunning(); }, 20));
+    EXPECT_EQ(ruleSets.size(), releases.size());
 }
 
 TEST_F(RuleFiles, WithoutAnyRulesEverythingIsAllowed)

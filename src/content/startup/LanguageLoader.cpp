@@ -3,11 +3,13 @@
 #include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "content/startup/BackendStatus.h"
+#include "content/startup/SideBySide.h"
 #include "data/reference/LanguageInfo.h"
 #include "data/reference/LocalizationData.h"
 #include "data/store/DataStore.h"
 #include "network/api/TranslationRequests.h"
 #include "platform/core/Json.h"
+#include "platform/core/Slots.h"
 #include "platform/device/System.h"
 #include "platform/io/AppFolders.h"
 #include "platform/io/Files.h"
@@ -25,10 +27,8 @@ using Networking::ApiRequest;
 using Networking::CountryTranslationInfoApiRequest;
 using Networking::TranslationApiRequest;
 
-struct LanguageUpdate {
-    std::shared_ptr<TranslationApiRequest> request;
-    QString serverTimestamp;
-};
+/// Translation requests under way at once, each of which holds its answer until it is saved.
+constexpr int MostAtOnce = 3;
 
 /// Nothing after a failure, and for an answer that names no language or has an entry without a code.
 std::optional<Data::CountryTranslationInfo> LanguageListOf(const CountryTranslationInfoApiRequest& request)
@@ -66,19 +66,6 @@ QByteArray WithBuiltInTexts(const QByteArray& saved, const std::optional<QByteAr
     return Json::Write(*document);
 }
 
-std::vector<LanguageUpdate> RequestChangedLanguages(const std::vector<Data::LanguageInfo>& languages)
-{
-    std::vector<LanguageUpdate> updates;
-    for (const Data::LanguageInfo& language : languages) {
-        const QString stored = SaveController::FetchLanguageTimestamp(language.code).timestamp;
-        if (stored == language.lastPublished)
-            continue;
-        updates.push_back({std::make_shared<TranslationApiRequest>(language.code, stored), language.lastPublished});
-        updates.back().request->SendApiRequest();
-    }
-    return updates;
-}
-
 bool SaveTranslation(const QString& code, const QByteArray& answer)
 {
     const auto document = Json::TryRead<Data::LocalizationData>(answer);
@@ -104,6 +91,16 @@ void TryUpdateLanguage(const TranslationApiRequest& request, const QString& serv
     }
 }
 
+/// Once a slot is free.
+Routine UpdateLanguage(Data::LanguageInfo language, QString storedTimestamp, Slots& pool)
+{
+    co_await pool.Free();
+    const Slots::Taken taken(pool);
+    TranslationApiRequest request(language.code, storedTimestamp);
+    co_await request.SendApiRequest();
+    TryUpdateLanguage(request, language.lastPublished);
+}
+
 } // namespace
 
 Routine LanguageLoader::TryUpdateLanguageFiles()
@@ -124,11 +121,15 @@ Routine LanguageLoader::TryUpdateLanguageFiles()
     SaveController::SaveLanguageList({list->all});
 
     Log::Info(u"Fetching timestamps to check for updates"_s);
-    const std::vector<LanguageUpdate> updates = RequestChangedLanguages(list->all);
+    Slots pool(MostAtOnce);
+    SideBySide updates;
+    for (const Data::LanguageInfo& language : list->all) {
+        if (QString stored = SaveController::FetchLanguageTimestamp(language.code).timestamp;
+            stored != language.lastPublished)
+            updates.Start(UpdateLanguage(language, std::move(stored), pool));
+    }
     co_await NextFrame{};
-    co_await Until([&] { return std::ranges::all_of(updates, &ApiRequest::IsDone, &LanguageUpdate::request); });
-    for (const LanguageUpdate& update : updates)
-        TryUpdateLanguage(*update.request, update.serverTimestamp);
+    co_await updates.AllEnded();
     Log::Info(u"Language requests processed"_s);
 }
 

@@ -3,7 +3,8 @@
 #include "app/persistence/SaveController.h"
 #include "app/services/ToastController.h"
 #include "content/startup/BackendStatus.h"
-#include "content/startup/SideBySide.h"
+#include "content/startup/ProductReader.h"
+#include "content/startup/StandIn.h"
 #include "data/store/DataStore.h"
 #include "network/api/ProductRequests.h"
 #include "platform/core/Json.h"
@@ -11,6 +12,8 @@
 #include "platform/io/Files.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace Helvard::Content {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 using Controllers::SaveController;
 using Networking::ApiRequest;
 using Networking::ProductApiRequest;
+
+const QString Global = u"global"_s;
 
 /// Enough of each document to tell it from any other JSON object.
 struct ListOutline {
@@ -80,27 +85,37 @@ Routine TryUpdateProduct(ProductUpdate update)
         Log::Error(u"Unhandled product error %1 for "_s.arg(response.code) + update.productUrl);
 }
 
-std::vector<ProductUpdate> RequestProducts(const std::vector<Data::ProductHeader>& headers, const QString& country)
+bool HasSavedDocument(const Data::ProductHeader& header, const QString& country)
 {
-    Log::Info(u"Sending requests for %1 products"_s.arg(headers.size()));
-    std::vector<ProductUpdate> updates;
-    for (const Data::ProductHeader& header : headers) {
-        const QString timestamp = SaveController::FetchProductTimestamp(header.id, header.url, country);
-        updates.push_back({std::make_shared<ProductApiRequest>(header.id, country, timestamp), header.url});
-        updates.back().request->SendApiRequest();
-    }
-    return updates;
+    return ProductReader::LocalJsonExists(header.url, country) || ProductReader::LocalJsonExists(header.url, Global);
+}
+
+bool AnyRunning(const std::vector<RoutineHandle>& routines)
+{
+    return std::ranges::any_of(routines, &RoutineHandle::IsRunning);
 }
 
 } // namespace
 
-Routine ProductFetcher::LoadProductList(QString country)
+Routine ProductFetcher::LoadProductList(QString country, StandIn& standIn)
 {
-    Networking::AvailableProductsApiRequest request(country);
-    co_await request.SendApiRequest();
+    const auto request = std::make_shared<Networking::AvailableProductsApiRequest>(country);
+    request->SendApiRequest();
+    const bool standsIn = !m_settings.forceDefaultProductList &&
+                          HeadersOf(SaveController::LoadProductsFile(country).value_or("")).size() >= FewestProducts;
+    const StandIn::Waiting waiting(
+        standIn, [&request] { return request->IsDone(); }, standsIn);
+    co_await waiting;
+    if (!request->IsDone()) {
+        Log::Warning(u"The product list of %1 is late: the saved one stands in"_s.arg(country));
+        Data::DataStore::Instance().SetAvailableProducts(SavedProductList(country));
+        std::erase_if(m_late, std::not_fn(&RoutineHandle::IsRunning));
+        m_late.push_back(StartRoutine(&m_requests, SaveLateProductList(request, country)));
+        co_return;
+    }
 
-    m_backend.SetReachable(request.Success());
-    const QByteArray& answer = request.Response().body;
+    m_backend.SetReachable(request->Success());
+    const QByteArray& answer = request->Response().body;
     const bool answered = m_backend.IsReachable() && IsProductList(answer);
     std::vector<Data::ProductHeader> offered = answered ? HeadersOf(answer) : std::vector<Data::ProductHeader>{};
     if (offered.size() >= FewestProducts) {
@@ -126,6 +141,18 @@ Routine ProductFetcher::LoadProductList(QString country)
         Controllers::ToastController::Instance().ShowToast(MessageId::BackendDataUnavailable);
 }
 
+Routine ProductFetcher::SaveLateProductList(std::shared_ptr<Networking::AvailableProductsApiRequest> request,
+                                            QString country)
+{
+    co_await Until([&] { return request->IsDone(); });
+    const QByteArray& answer = request->Response().body;
+    if (request->Success() && IsProductList(answer) && HeadersOf(answer).size() >= FewestProducts &&
+        SaveController::SaveProductsJson(country, answer))
+        Log::Info(u"Saved the late product list of %1 for the next load"_s.arg(country));
+    else
+        BackendStatus::ScheduleErrorToast(u"Product list could not be fetched, the saved one is used"_s);
+}
+
 std::vector<Data::ProductHeader> ProductFetcher::SavedProductList(const QString& country) const
 {
     std::vector<Data::ProductHeader> saved;
@@ -148,20 +175,48 @@ void ProductFetcher::AcceptProductList(const QString& country, const QByteArray&
         store.SetAvailableProducts(std::move(list->products));
 }
 
-Routine ProductFetcher::FetchProductsFromBackend(std::vector<Data::ProductHeader> headers, QString country)
+Routine ProductFetcher::FetchProductsFromBackend(std::vector<Data::ProductHeader> headers, QString country,
+                                                 StandIn& standIn)
 {
     const double startedAt = FrameLoop::Instance().RealTime();
-    std::vector<ProductUpdate> updates;
-    if (m_backend.IsReachable())
-        updates = RequestProducts(headers, country);
-    co_await Until([&] { return std::ranges::all_of(updates, &ApiRequest::IsDone, &ProductUpdate::request); });
+    std::vector<RoutineHandle> unsaved;
+    std::vector<RoutineHandle> saved;
+    if (m_backend.IsReachable()) {
+        Log::Info(u"Sending requests for %1 products"_s.arg(headers.size()));
+        for (const Data::ProductHeader& header : headers) {
+            const bool hasCopy = HasSavedDocument(header, country);
+            (hasCopy ? saved : unsaved).push_back(StartRoutine(&m_requests, UpdateProduct(header, country)));
+        }
+    }
+    co_await Until([&] { return !AnyRunning(unsaved); });
+    const StandIn::Waiting waiting(
+        standIn, [&] { return !AnyRunning(saved); }, true);
+    co_await waiting;
     m_backend.UpdateBackendReachability(startedAt);
 
-    SideBySide handling;
-    for (const ProductUpdate& update : updates)
-        handling.Start(TryUpdateProduct(update));
-    co_await handling.AllEnded();
-    Log::Info(u"All requests handled"_s);
+    if (AnyRunning(saved)) {
+        Log::Warning(u"Product requests are late: the saved documents stand in, and what comes is saved for the next "
+                     u"load"_s);
+        std::erase_if(m_late, std::not_fn(&RoutineHandle::IsRunning));
+        std::ranges::copy_if(saved, std::back_inserter(m_late), &RoutineHandle::IsRunning);
+    } else {
+        Log::Info(u"All requests handled"_s);
+    }
+}
+
+Routine ProductFetcher::UpdateProduct(Data::ProductHeader header, QString country)
+{
+    co_await m_productRequests.Free();
+    const Slots::Taken taken(m_productRequests);
+    const QString timestamp = SaveController::FetchProductTimestamp(header.id, header.url, country);
+    ProductUpdate update{std::make_shared<ProductApiRequest>(header.id, country, timestamp), header.url};
+    co_await update.request->SendApiRequest();
+    co_await TryUpdateProduct(std::move(update));
+}
+
+bool ProductFetcher::IsRefreshing() const
+{
+    return AnyRunning(m_late);
 }
 
 } // namespace Helvard::Content

@@ -5,6 +5,11 @@
 #include "content/startup/BackendStatus.h"
 #include "data/store/DataStore.h"
 #include "network/api/ReferenceDataRequests.h"
+#include "platform/core/Json.h"
+
+#include <QFileInfo>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -85,20 +90,26 @@ Routine LoadMiscellaneousData(BackendStatus& backend)
     co_await Until([&] { return std::ranges::all_of(updates, &ApiRequest::IsDone, &ListUpdate::request); });
     backend.UpdateBackendReachability(startedAt);
 
+    for (const ListUpdate& update : updates)
+        LogFailure(*update.request);
+    if (backend.IsReachable()) {
+        for (const ListUpdate& update : updates) {
+            if (update.request->Success())
+                Save(update);
+        }
+    } else {
+        BackendStatus::ScheduleErrorToast(u"Miscellaneous data could not be fetched"_s);
+    }
+
+    // After the saving, so that a content host that keeps its catalogue waiting holds back no answer of the back end.
     Log::Info(u"Starting products json download"_s);
     co_await Controllers::AssetDownloadManager::DownloadAsset(SaveController::ContentKeyPrefix +
                                                               SaveController::ProductHeadersFile);
+}
 
-    for (const ListUpdate& update : updates)
-        LogFailure(*update.request);
-    if (!backend.IsReachable()) {
-        BackendStatus::ScheduleErrorToast(u"Miscellaneous data could not be fetched"_s);
-        co_return;
-    }
-    for (const ListUpdate& update : updates) {
-        if (update.request->Success())
-            Save(update);
-    }
+bool ReferenceDataSaved()
+{
+    return std::ranges::all_of(ListUpdates(), [](const ListUpdate& update) { return QFileInfo(update.path).isFile(); });
 }
 
 void ReadReferenceListsAndSettings()

@@ -1,6 +1,7 @@
 #include "content/startup/SplashController.h"
 
 #include "app/AppController.h"
+#include "app/localization/LocalizationController.h"
 #include "app/persistence/SaveController.h"
 #include "app/services/NetworkUiMessageController.h"
 #include "app/services/OverlayController.h"
@@ -18,6 +19,7 @@
 #include "scene/assets/AssetManager.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Helvard::Controllers {
 namespace {
@@ -66,6 +68,23 @@ bool SplashController::IsLoading() const
     return std::ranges::any_of(m_loads, &RoutineHandle::IsRunning);
 }
 
+bool SplashController::IsRefreshing() const
+{
+    return m_fetcher.IsRefreshing() || std::ranges::any_of(m_lateSteps, &RoutineHandle::IsRunning);
+}
+
+void SplashController::SetConnectionSlow(bool slow)
+{
+    if (m_connectionSlow == slow)
+        return;
+    m_connectionSlow = slow;
+    // The note may come before the run has loaded any texts.
+    if (slow && !LocalizationController::Instance().LocalizationLoaded())
+        m_languages.LoadLanguages(SaveController::LoadUserSettings().LanguageCode(),
+                                  Content::LanguageLoader::FallbackLanguage);
+    emit ConnectionSlowChanged();
+}
+
 void SplashController::Launch(Routine routine)
 {
     std::erase_if(m_loads, std::not_fn(&RoutineHandle::IsRunning));
@@ -75,11 +94,15 @@ void SplashController::Launch(Routine routine)
 Routine SplashController::Run()
 {
     const int roundsBefore = m_splashRounds;
-    co_await RefreshReferenceData();
+    Content::StandIn standIn;
+    SetConnectionSlow(false);
+    Connect(&standIn, &Content::StandIn::ConnectionSlow, this, [this] { SetConnectionSlow(true); });
+
+    co_await RefreshReferenceData(standIn);
     Content::ReadReferenceListsAndSettings();
-    co_await LoadSavedCountry();
+    co_await LoadSavedCountry(standIn);
     Content::ReadBuildingTypes();
-    co_await LoadLanguages();
+    co_await LoadLanguages(standIn);
     CheckContent();
     emit DataLoaded();
     co_await NextFrame{};
@@ -90,26 +113,52 @@ Routine SplashController::Run()
         return !m_splashAnimation || m_splashRounds > roundsBefore ||
                !AppController::Instance().IsEnabledState(StateType::Splash);
     });
-    co_await LeaveSplashScreen();
+    co_await LeaveSplashScreen(standIn.PatienceLeft());
     m_startupLoaded = true;
 }
 
-Routine SplashController::RefreshReferenceData()
+Routine SplashController::RefreshReferenceData(Content::StandIn& standIn)
 {
-    co_await m_backend.TestConnection();
+    // Whatever the back end sent a start before stands in for what it is slow to send now.
+    const bool saved = Content::ReferenceDataSaved();
+    co_await TestConnection(standIn, saved);
     if (m_backend.CallsDisabled())
         Log::Error(u"Backend calls are disabled in this build"_s);
     SaveController::LoadLastVersionInfo();
 
     if (m_backend.IsReachable()) {
         Log::Info(u"Checking for app updates from backend"_s);
-        co_await m_backend.LoadVersionUpdate();
+        co_await AwaitRefresh(m_backend.LoadVersionUpdate(), standIn, saved, u"The version check"_s);
     }
     if (m_backend.IsReachable())
-        co_await Content::LoadMiscellaneousData(m_backend);
+        co_await AwaitRefresh(Content::LoadMiscellaneousData(m_backend), standIn, saved, u"The reference data"_s);
 }
 
-Routine SplashController::LoadSavedCountry()
+Routine SplashController::TestConnection(Content::StandIn& standIn, bool saved)
+{
+    bool late = false;
+    co_await AwaitRefresh(m_backend.TestConnection(), standIn, saved, u"The connection test"_s, &late);
+    // Until it answers, the requests are sent, and whatever they bring in time is taken.
+    if (late)
+        m_backend.SetReachable(true);
+}
+
+Routine SplashController::AwaitRefresh(Routine step, Content::StandIn& standIn, bool saved, QString name, bool* late)
+{
+    std::erase_if(m_lateSteps, std::not_fn(&RoutineHandle::IsRunning));
+    const RoutineHandle refresh = Helvard::StartRoutine(&m_refreshes, std::move(step));
+    const Content::StandIn::Waiting waiting(
+        standIn, [&refresh] { return !refresh.IsRunning(); }, saved);
+    co_await waiting;
+    if (refresh.IsRunning()) {
+        Log::Warning(name + u" is late: what is saved stands in, and what comes is kept for the next start"_s);
+        m_lateSteps.push_back(refresh);
+    }
+    if (late)
+        *late = refresh.IsRunning();
+}
+
+Routine SplashController::LoadSavedCountry(Content::StandIn& standIn)
 {
     // Nothing is taken from the built-in list; reading it shows a build that lacks it. One that the content host
     // lists and has not sent yet is not lacking.
@@ -120,9 +169,9 @@ Routine SplashController::LoadSavedCountry()
 
     DataStore& store = DataStore::Instance();
     if (const auto country = store.SelectedCountry()) {
-        co_await m_fetcher.LoadProductList(country->name);
+        co_await m_fetcher.LoadProductList(country->name, standIn);
         if (HasEnoughProducts()) {
-            co_await FetchAndLoadProducts(country->name);
+            co_await FetchAndLoadProducts(country->name, standIn);
             store.SetSelectedRegions(RegionGroupOf(*country));
         } else {
             Log::Warning(u"No available products for previous selection"_s);
@@ -133,18 +182,18 @@ Routine SplashController::LoadSavedCountry()
     // The marine market's country outlasts the clearing.
     if (const auto country = store.SelectedCountry(); country && store.Products().empty()) {
         Log::Info(u"Starting initialization time product parsing"_s);
-        co_await FetchAndLoadProducts(country->name);
+        co_await FetchAndLoadProducts(country->name, standIn);
     }
 }
 
-Routine SplashController::FetchAndLoadProducts(QString country)
+Routine SplashController::FetchAndLoadProducts(QString country, Content::StandIn& standIn)
 {
     const std::vector<Data::ProductHeader> headers = DataStore::Instance().AvailableProducts();
-    co_await m_fetcher.FetchProductsFromBackend(headers, country);
+    co_await m_fetcher.FetchProductsFromBackend(headers, country, standIn);
     co_await m_reader.LoadAllProductsParallel(headers, country);
 }
 
-Routine SplashController::LoadLanguages()
+Routine SplashController::LoadLanguages(Content::StandIn& standIn)
 {
     emit OnNewLoadingStatus(u"Fetching language data"_s, false);
     co_await NextFrame{};
@@ -152,7 +201,8 @@ Routine SplashController::LoadLanguages()
     m_languages.SetTargetLocalizedLanguage(DataStore::Instance().UserSettings().LanguageCode());
     if (m_backend.IsReachable()) {
         const double startedAt = FrameLoop::Instance().RealTime();
-        co_await Content::LanguageLoader::TryUpdateLanguageFiles();
+        co_await AwaitRefresh(Content::LanguageLoader::TryUpdateLanguageFiles(), standIn,
+                              SaveController::LoadTranslationList().has_value(), u"The translation update"_s);
         m_backend.UpdateBackendReachability(startedAt);
     }
     m_languages.ApplyLanguages();
@@ -172,19 +222,19 @@ void SplashController::CheckContent()
     m_backend.UpdateBackendReachability(startedAt);
 }
 
-Routine SplashController::LeaveSplashScreen() const
+Routine SplashController::LeaveSplashScreen(double standInSeconds) const
 {
     AppController& app = AppController::Instance();
     const DataStore& store = DataStore::Instance();
     if (app.IsDevelopmentHost() && m_settings.skipToTestProductInEditor && !store.Products().empty()) {
-        co_await RulesController::Instance().LoadRulesFiles();
+        co_await RulesController::Instance().LoadRulesFiles(standInSeconds);
         OpenTestDesign();
     } else if (store.UserSettings().CurrentModeOnboardingDone()) {
         // A reload beside this run has gone on with the same products and their rules, and the user may have gone
         // further since, also while the rules were on their way.
         if (!app.IsEnabledState(StateType::Splash))
             co_return;
-        co_await RulesController::Instance().LoadRulesFiles();
+        co_await RulesController::Instance().LoadRulesFiles(standInSeconds);
         if (app.IsEnabledState(StateType::Splash))
             app.SetState(StateType::Home);
     } else {
@@ -234,9 +284,10 @@ Routine SplashController::Reload(QString country, std::function<void()> onSucces
     };
 
     overlays.ToggleOverlay(OverlayType::GenericLoading, true);
-    co_await m_backend.TestConnection();
+    Content::StandIn standIn;
+    co_await TestConnection(standIn, Content::ReferenceDataSaved());
     std::vector<Data::ProductHeader> previousList = store.AvailableProducts();
-    co_await m_fetcher.LoadProductList(country);
+    co_await m_fetcher.LoadProductList(country, standIn);
     if (!HasEnoughProducts())
         co_return fail(country + u" offers fewer than two products"_s, std::move(previousList));
 
@@ -245,7 +296,7 @@ Routine SplashController::Reload(QString country, std::function<void()> onSucces
     if (!m_backend.IsReachable())
         Content::BackendStatus::ScheduleErrorToast(u"Could not fectch products from backend"_s);
     const std::vector<Data::ProductHeader> headers = store.AvailableProducts();
-    co_await m_fetcher.FetchProductsFromBackend(headers, country);
+    co_await m_fetcher.FetchProductsFromBackend(headers, country, standIn);
     std::vector<Data::ProductPtr> products;
     co_await m_reader.ReadAllProductsParallel(headers, country, products);
     if (const std::optional<QString> refused = check ? check(products) : std::nullopt) {
@@ -255,7 +306,7 @@ Routine SplashController::Reload(QString country, std::function<void()> onSucces
     }
     Content::ProductReader::SetProducts(std::move(products));
 
-    co_await RulesController::Instance().LoadRulesFiles();
+    co_await RulesController::Instance().LoadRulesFiles(standIn.PatienceLeft());
     overlays.ToggleOverlay(OverlayType::GenericLoading, false);
     AssetDownloadManager::Instance().StartAssetUpdate();
     if (onSuccess)

@@ -6,6 +6,7 @@
 #include "content/startup/LoaderSettings.h"
 #include "content/startup/ProductFetcher.h"
 #include "content/startup/ProductReader.h"
+#include "content/startup/StandIn.h"
 #include "data/Forward.h"
 #include "platform/core/ControllerBehaviour.h"
 
@@ -66,24 +67,34 @@ public:
     /// Whether a run or a reload is under way.
     bool IsLoading() const;
     bool BackendReachable() const { return m_backend.IsReachable(); }
+    /// Whether a run has waited long for the back end with nothing saved to go on with. Until the next run.
+    bool IsConnectionSlow() const { return m_connectionSlow; }
+    /// Whether answers that a run or a reload went on without are still coming, to be saved for the next.
+    bool IsRefreshing() const;
 
     Content::BackendStatus& Backend() { return m_backend; }
     Content::LanguageLoader& Languages() { return m_languages; }
 
 signals:
     void OnNewLoadingStatus(const QString& text, bool done);
+    void ConnectionSlowChanged();
     /// Once a run, when the data store and the translations are filled: the time to initialise what depends on them.
     void DataLoaded();
 
 private:
     void Launch(Routine routine);
     Routine Run();
-    Routine RefreshReferenceData();
-    Routine LoadSavedCountry();
-    Routine FetchAndLoadProducts(QString country);
-    Routine LoadLanguages();
+    Routine RefreshReferenceData(Content::StandIn& standIn);
+    Routine TestConnection(Content::StandIn& standIn, bool saved);
+    /// Runs `step` so that it may go on after the wait for it, which `standIn` bounds when a saved copy of what it
+    /// brings is on the device. `late` tells whether it went on.
+    Routine AwaitRefresh(Routine step, Content::StandIn& standIn, bool saved, QString name, bool* late = nullptr);
+    Routine LoadSavedCountry(Content::StandIn& standIn);
+    Routine FetchAndLoadProducts(QString country, Content::StandIn& standIn);
+    Routine LoadLanguages(Content::StandIn& standIn);
     void CheckContent();
-    Routine LeaveSplashScreen() const;
+    Routine LeaveSplashScreen(double standInSeconds) const;
+    void SetConnectionSlow(bool slow);
     void OpenTestDesign() const;
     Routine Reload(QString country, std::function<void()> onSuccess, std::function<void(const QString&)> onFailure,
                    ProductCheck check);
@@ -95,10 +106,14 @@ private:
     Content::LanguageLoader m_languages{m_backend};
 
     std::vector<RoutineHandle> m_loads;
+    /// Owns what goes on after a wait has given up on it.
+    QObject m_refreshes;
+    std::vector<RoutineHandle> m_lateSteps;
     QPointer<const QObject> m_splashAnimation;
     QMetaObject::Connection m_animationHook;
     int m_splashRounds = 0;
     bool m_startupLoaded = false;
+    bool m_connectionSlow = false;
 };
 
 } // namespace Helvard::Controllers

@@ -33,7 +33,18 @@ SplashViewBase {
     ZelvorBarAnimation {
         anchors.horizontalCenter: parent.horizontalCenter
         color: Theme.surface
-        frameCount: 16
+        frameCount: 12
         y: view.height - 112
+    }
+    CaptionText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.surface
+        horizontalAlignment: Text.AlignHCenter
+        objectName: "slowConnectionNote"
+        text: qsTrId("ui-toolkit-slow-connection")
+        visible: view.connectionSlow
+        width: view.width - 2 * Theme.wideMargin
+        wrapMode: Text.WordWrap
+        y: view.height - 112 + Theme.wideMargin
     }
 }
