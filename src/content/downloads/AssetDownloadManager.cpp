@@ -1,5 +1,6 @@
 #include "content/downloads/AssetDownloadManager.h"
 
+#include "app/services/ToastController.h"
 #include "content/downloads/CacheSearch.h"
 #include "content/downloads/RequiredFiles.h"
 #include "data/design/Design.h"
@@ -54,6 +55,17 @@ Routine ListContentPaths(std::vector<Data::ProductPtr> products, QStringList& pa
     });
     co_await joining;
 }
+
+/// Counts a check for as long as it runs, however it ends.
+class CheckCount {
+public:
+    explicit CheckCount(int& count) : m_count(count) { ++m_count; }
+    ~CheckCount() { --m_count; }
+    Q_DISABLE_COPY_MOVE(CheckCount)
+
+private:
+    int& m_count;
+};
 
 /// One task for each package, in the order in which the locations name them.
 std::vector<DownloadTask> GetUniqueBundlesForAssets(const std::vector<ContentLocation>& locations)
@@ -121,6 +133,7 @@ void AssetDownloadManager::QueueMissingPackages(const std::vector<DownloadTask>&
 Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback)
 {
     m_checkWasStarted = true;
+    const CheckCount checking(m_checksRunning);
     Log::Info(u"Finding missing assets for selected products"_s);
     QStringList contentPaths;
     co_await ListContentPaths(products, contentPaths);
@@ -130,6 +143,7 @@ Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> pr
 Routine AssetDownloadManager::FindMissingAssets(QStringList contentPaths, TasksFound callback)
 {
     m_checkWasStarted = true;
+    const CheckCount checking(m_checksRunning);
     ContentStore& store = ContentStore::Instance();
     if (store.CatalogueUpdateFailed())
         UpdateCatalogue();
@@ -200,9 +214,17 @@ Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data:
     ContentStore& store = ContentStore::Instance();
     if (!std::ranges::all_of(keys, [&](const QString& key) { return store.IsAtHand(key); }))
         Log::Info(u"Waiting for downloads to finish"_s);
+    QStringList failed;
     for (const QString& key : std::as_const(keys)) {
         bool fetched = false;
         co_await store.Fetch(key, fetched);
+        if (!fetched)
+            failed.append(key);
+    }
+    // The car is built of what there is, and must not look finished without a word.
+    if (!failed.isEmpty()) {
+        Log::Warning(u"The design is shown without what could not be had: "_s + failed.join(u", "_s));
+        Controllers::ToastController::Instance().ShowToast(MessageId::NetworkError);
     }
 }
 
