@@ -61,6 +61,29 @@ const WrongPackage WrongPackages[]{
 INSTANTIATE_TEST_SUITE_P(Packages, DownloadsJourney, testing::ValuesIn(WrongPackages),
                          [](const auto& wrong) { return wrong.param.name; });
 
+class StuckDownloadJourney : public Journey {};
+
+TEST_F(StuckDownloadJourney, APackageThatTricklesInHoldsUpNeitherTheDesignNorTheOtherPackages)
+{
+    RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
+    backend.Inject(u"models.zip"_s, Fault::Trickle());
+    Start();
+    WaitForState(StateType::Home);
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+    ui.Tap(u"startButton"_s);
+    ui.WaitUntil(
+        "the design", [&] { return CurrentState() == StateType::Design; }, 90);
+    EXPECT_TRUE(Controllers::ToastController::Instance().IsShowing(MessageId::NetworkError));
+    WaitForCar();
+    ui.WaitUntil(
+        "the other packages", [&] { return !backend.Exchanges(u"textures_finishes.zip"_s).empty(); }, 90);
+
+    backend.ClearFaults();
+    ui.WaitUntil(
+        "all content", [] { return Controllers::AssetDownloadManager::Instance().CacheUpToDate(); }, 300);
+}
+
 /// A content catalogue that cannot be had.
 struct SpoiledCatalogue {
     const char* name;

@@ -203,6 +203,13 @@ QStringList ModelKeysOf(const Data::ProductPtr& product, const Data::DesignPtr& 
 
 } // namespace
 
+Routine AssetDownloadManager::FetchInto(QString key, std::shared_ptr<std::deque<bool>> fetched, std::size_t index)
+{
+    bool came = false;
+    co_await ContentStore::Instance().Fetch(key, came);
+    (*fetched)[index] = came;
+}
+
 Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data::DesignPtr design)
 {
     QStringList keys;
@@ -214,12 +221,16 @@ Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data:
     ContentStore& store = ContentStore::Instance();
     if (!std::ranges::all_of(keys, [&](const QString& key) { return store.IsAtHand(key); }))
         Log::Info(u"Waiting for downloads to finish"_s);
+    // All at once, so that the keys of one package share its one attempt, and a package that fails is waited for once.
+    const auto fetched = std::make_shared<std::deque<bool>>(keys.size(), false);
+    std::vector<RoutineHandle> fetches;
+    for (std::size_t index = 0; index < std::size_t(keys.size()); ++index)
+        fetches.push_back(Helvard::StartRoutine(&Instance(), FetchInto(keys[qsizetype(index)], fetched, index)));
+    co_await Until([&] { return std::ranges::none_of(fetches, &RoutineHandle::IsRunning); });
     QStringList failed;
-    for (const QString& key : std::as_const(keys)) {
-        bool fetched = false;
-        co_await store.Fetch(key, fetched);
-        if (!fetched)
-            failed.append(key);
+    for (std::size_t index = 0; index < fetched->size(); ++index) {
+        if (!(*fetched)[index])
+            failed.append(keys[qsizetype(index)]);
     }
     // The car is built of what there is, and must not look finished without a word.
     if (!failed.isEmpty()) {

@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace Helvard::Controllers {
 
@@ -54,6 +56,7 @@ private:
     Routine FindCachedAssets(QStringList keys, QStringList& missing);
     void QueueMissingPackages(const std::vector<Content::DownloadTask>& tasks);
     void ForwardError(const Packages::ContentError& error);
+    static Routine FetchInto(QString key, std::shared_ptr<std::deque<bool>> fetched, std::size_t index);
 
     QMetaObject::Connection m_errorHook;
     bool m_checkWasStarted = false;
