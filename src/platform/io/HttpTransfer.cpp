@@ -1,5 +1,7 @@
 #include "platform/io/HttpTransfer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -53,7 +55,9 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     if (!m_message.bodyFile.isEmpty()) {
         m_bodyFile.emplace(m_message.bodyFile);
         m_bodyFileBytes = 0;
-        if (!m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // The folder may have been emptied away meanwhile, as a reset does.
+        if (!QDir().mkpath(QFileInfo(m_message.bodyFile).path()) ||
+            !m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
             return Fail(u"The answer cannot be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
     }
 
