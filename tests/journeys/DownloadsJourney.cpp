@@ -1,6 +1,12 @@
 #include "Journey.h"
 #include "support/FirstSteps.h"
 
+#include "app/services/ToastController.h"
+#include "content/downloads/AssetDownloadManager.h"
+#include "content/startup/SplashController.h"
+#include "scene/SceneManager.h"
+#include "scene/visualization/VisualizationObject.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -54,6 +60,91 @@ const WrongPackage WrongPackages[]{
 
 INSTANTIATE_TEST_SUITE_P(Packages, DownloadsJourney, testing::ValuesIn(WrongPackages),
                          [](const auto& wrong) { return wrong.param.name; });
+
+class StuckDownloadJourney : public Journey {};
+
+TEST_F(StuckDownloadJourney, APackageThatTricklesInHoldsUpNeitherTheDesignNorTheOtherPackages)
+{
+    RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
+    backend.Inject(u"models.zip"_s, Fault::Trickle());
+    Start();
+    WaitForState(StateType::Home);
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+    ui.Tap(u"startButton"_s);
+    ui.WaitUntil(
+        "the design", [&] { return CurrentState() == StateType::Design; }, 90);
+    EXPECT_TRUE(Controllers::ToastController::Instance().IsShowing(MessageId::NetworkError));
+    WaitForCar();
+    ui.WaitUntil(
+        "the other packages", [&] { return !backend.Exchanges(u"textures_finishes.zip"_s).empty(); }, 90);
+
+    backend.ClearFaults();
+    ui.WaitUntil(
+        "all content", [] { return Controllers::AssetDownloadManager::Instance().CacheUpToDate(); }, 300);
+}
+
+/// A content catalogue that cannot be had.
+struct SpoiledCatalogue {
+    const char* name;
+    Fault fault;
+};
+
+class CatalogueJourney : public Journey, public testing::WithParamInterface<SpoiledCatalogue> {
+protected:
+    void OpenDesign()
+    {
+        ui.Tap(u"newBuildingEntry"_s);
+        ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"fjord"_s);
+        ui.Tap(u"startButton"_s);
+        WaitForState(StateType::Design);
+        WaitForCar();
+    }
+    static bool CarIsWhole()
+    {
+        const auto& car = SceneManager::Instance().CurrentVisuals();
+        return !car.empty() && std::ranges::none_of(car, &Visualization::VisualizationObject::IsPlaceholder);
+    }
+    static bool ToldOfMissingContent()
+    {
+        return Controllers::ToastController::Instance().IsShowing(MessageId::NetworkError);
+    }
+};
+
+TEST_P(CatalogueJourney, WithoutOneTheCarSaysThatItLacksContentAndWithASavedOneItIsWhole)
+{
+    using Controllers::AssetDownloadManager;
+    RememberOnboarding(options.dataFolder, u"FIN"_s, Language());
+    backend.Inject(u"catalogue.json"_s, GetParam().fault);
+    Start();
+    WaitForState(StateType::Home);
+    ui.WaitUntil("the cache check", [] {
+        return !Controllers::SplashController::Instance().IsLoading() && !AssetDownloadManager::Instance().IsChecking();
+    });
+    EXPECT_FALSE(AssetDownloadManager::Instance().CacheUpToDate()) << "Nothing says that the content is cached";
+    OpenDesign();
+    EXPECT_FALSE(CarIsWhole());
+    EXPECT_TRUE(ToldOfMissingContent());
+
+    // Once a catalogue has come, it stands in for one that cannot be had.
+    backend.ClearFaults();
+    Restart();
+    backend.Inject(u"catalogue.json"_s, GetParam().fault);
+    Restart();
+    OpenDesign();
+    EXPECT_TRUE(CarIsWhole());
+    EXPECT_FALSE(ToldOfMissingContent());
+}
+
+const SpoiledCatalogue SpoiledCatalogues[]{
+    {"Refused",
+     Fault::Replace(R"({"packages": [{"name": "../evil.zip", "size": 1, "sha256": "../../a", "keys": []}]})")},
+    {"CutAtItsLimit", Fault::Oversize(200'000'000)},
+    {"Trickling", Fault::Trickle()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, CatalogueJourney, testing::ValuesIn(SpoiledCatalogues),
+                         [](const auto& spoiled) { return spoiled.param.name; });
 
 } // namespace
 } // namespace Helvard::Testing

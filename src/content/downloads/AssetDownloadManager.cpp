@@ -1,5 +1,6 @@
 #include "content/downloads/AssetDownloadManager.h"
 
+#include "app/services/ToastController.h"
 #include "content/downloads/CacheSearch.h"
 #include "content/downloads/RequiredFiles.h"
 #include "data/design/Design.h"
@@ -54,6 +55,17 @@ Routine ListContentPaths(std::vector<Data::ProductPtr> products, QStringList& pa
     });
     co_await joining;
 }
+
+/// Counts a check for as long as it runs, however it ends.
+class CheckCount {
+public:
+    explicit CheckCount(int& count) : m_count(count) { ++m_count; }
+    ~CheckCount() { --m_count; }
+    Q_DISABLE_COPY_MOVE(CheckCount)
+
+private:
+    int& m_count;
+};
 
 /// One task for each package, in the order in which the locations name them.
 std::vector<DownloadTask> GetUniqueBundlesForAssets(const std::vector<ContentLocation>& locations)
@@ -121,6 +133,7 @@ void AssetDownloadManager::QueueMissingPackages(const std::vector<DownloadTask>&
 Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback)
 {
     m_checkWasStarted = true;
+    const CheckCount checking(m_checksRunning);
     Log::Info(u"Finding missing assets for selected products"_s);
     QStringList contentPaths;
     co_await ListContentPaths(products, contentPaths);
@@ -130,6 +143,7 @@ Routine AssetDownloadManager::FindMissingAssets(std::vector<Data::ProductPtr> pr
 Routine AssetDownloadManager::FindMissingAssets(QStringList contentPaths, TasksFound callback)
 {
     m_checkWasStarted = true;
+    const CheckCount checking(m_checksRunning);
     ContentStore& store = ContentStore::Instance();
     if (store.CatalogueUpdateFailed())
         UpdateCatalogue();
@@ -189,6 +203,13 @@ QStringList ModelKeysOf(const Data::ProductPtr& product, const Data::DesignPtr& 
 
 } // namespace
 
+Routine AssetDownloadManager::FetchInto(QString key, std::shared_ptr<std::deque<bool>> fetched, std::size_t index)
+{
+    bool came = false;
+    co_await ContentStore::Instance().Fetch(key, came);
+    (*fetched)[index] = came;
+}
+
 Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data::DesignPtr design)
 {
     QStringList keys;
@@ -200,9 +221,21 @@ Routine AssetDownloadManager::FetchDesignContent(Data::ProductPtr product, Data:
     ContentStore& store = ContentStore::Instance();
     if (!std::ranges::all_of(keys, [&](const QString& key) { return store.IsAtHand(key); }))
         Log::Info(u"Waiting for downloads to finish"_s);
-    for (const QString& key : std::as_const(keys)) {
-        bool fetched = false;
-        co_await store.Fetch(key, fetched);
+    // All at once, so that the keys of one package share its one attempt, and a package that fails is waited for once.
+    const auto fetched = std::make_shared<std::deque<bool>>(keys.size(), false);
+    std::vector<RoutineHandle> fetches;
+    for (std::size_t index = 0; index < std::size_t(keys.size()); ++index)
+        fetches.push_back(Helvard::StartRoutine(&Instance(), FetchInto(keys[qsizetype(index)], fetched, index)));
+    co_await Until([&] { return std::ranges::none_of(fetches, &RoutineHandle::IsRunning); });
+    QStringList failed;
+    for (std::size_t index = 0; index < fetched->size(); ++index) {
+        if (!(*fetched)[index])
+            failed.append(keys[qsizetype(index)]);
+    }
+    // The car is built of what there is, and must not look finished without a word.
+    if (!failed.isEmpty()) {
+        Log::Warning(u"The design is shown without what could not be had: "_s + failed.join(u", "_s));
+        Controllers::ToastController::Instance().ShowToast(MessageId::NetworkError);
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
 namespace Helvard::Controllers {
 
@@ -32,11 +34,14 @@ public:
     Routine FindMissingAssets(std::vector<Data::ProductPtr> products, TasksFound callback);
     /// Until then `CacheUpToDate` is false for want of knowing.
     bool CheckWasStarted() const { return m_checkWasStarted; }
+    /// From the start of a check until it has handed its packages to the queue.
+    bool IsChecking() const { return m_checksRunning > 0; }
 
     /// Waits until the package of a whole content key is on the device, or has failed to arrive.
     static Routine DownloadAsset(QString key);
     /// Waits until the packages of the models that the design shows are on the device, or have failed to arrive, and
-    /// for nothing else that is queued. A design whose car cannot be worked out waits for nothing: its build says why.
+    /// for nothing else that is queued; what has failed is told with the network-error toast. A design whose car cannot
+    /// be worked out waits for nothing: its build says why.
     static Routine FetchDesignContent(Data::ProductPtr product, Data::DesignPtr design);
 
     /// Where a location is fetched from: a remote package from the content host of the mode in force.
@@ -51,9 +56,11 @@ private:
     Routine FindCachedAssets(QStringList keys, QStringList& missing);
     void QueueMissingPackages(const std::vector<Content::DownloadTask>& tasks);
     void ForwardError(const Packages::ContentError& error);
+    static Routine FetchInto(QString key, std::shared_ptr<std::deque<bool>> fetched, std::size_t index);
 
     QMetaObject::Connection m_errorHook;
     bool m_checkWasStarted = false;
+    int m_checksRunning = 0;
 };
 
 } // namespace Helvard::Controllers

@@ -22,7 +22,10 @@ void CacheSearch::OnResourceException(const Packages::ContentError& error)
 {
     if (m_taskPathPairs.value(error.key) != error.operation)
         return;
-    if (error.isUnknownKey) {
+    if (error.wantsCatalogue) {
+        Log::Warning(u"Not known to be cached, as there is no content catalogue: "_s + error.key);
+        m_missingPaths.append(error.key);
+    } else if (error.isUnknownKey) {
         Log::Warning(u"Could not find "_s + error.key);
         m_missingKeys.append(error.key);
     } else {

@@ -8,14 +8,15 @@
 
 namespace Helvard::Content {
 
-/// Finds out which content keys still need a download, a few at a time. A key that cannot be checked needs none.
+/// Finds out which content keys still need a download, a few at a time. A key that cannot be checked needs none, but
+/// for one that nothing can tell of, since there is no content catalogue: that one is missing.
 class CacheSearch final : public QObject {
 public:
     /// Starts at once.
     explicit CacheSearch(const QStringList& keys);
 
     bool IsFinished() const { return m_pathsRemaining.isEmpty() && m_taskPathPairs.isEmpty(); }
-    /// The keys whose packages are not cached in their current version.
+    /// The keys whose packages are not cached in their current version, or that no catalogue tells of.
     const QStringList& MissingPaths() const { return m_missingPaths; }
     /// The keys that the content store does not know.
     const QStringList& MissingKeys() const { return m_missingKeys; }

@@ -157,9 +157,8 @@ Routine DeepLinkingController::FetchCustomDesign(QString designId)
         Log::Info(u"Waiting for downloads to finish"_s);
     // Only for the outcome of the cache check: the downloads that it queues are waited for behind the overlay that
     // shows their progress and has a way back, since a package may never come. A start-up that ran out of time checks
-    // nothing, and then there is nothing to wait for.
-    co_await Until(
-        [&] { return downloads.CacheUpToDate() || !downloads.CheckWasStarted() || downloads.TotalDownloadSize() > 0; });
+    // nothing, and then there is nothing to wait for; a check may also end with content that nothing can bring.
+    co_await Until([&] { return downloads.CacheUpToDate() || !downloads.IsChecking(); });
 
     Networking::GetDesignApiRequest request(designId);
     Log::Info(u"Fetching "_s + designId);

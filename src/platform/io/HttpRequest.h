@@ -50,7 +50,8 @@ struct HttpMessage {
     /// Of the body. A longer answer is cut off as soon as it passes this, or as soon as it announces more.
     qint64 maximumBytes = 1 << 20;
     /// When set, the body goes into this file, replaced, as it arrives, and the response's `body` stays empty: the
-    /// answer is never held whole in memory. Whatever the outcome, the file is the sender's to remove.
+    /// answer is never held whole in memory. Its folder is made when it is missing. Whatever the outcome, the file is
+    /// the sender's to remove.
     QString bodyFile;
     /// The slowest pace that the answer may keep over each `paceSeconds`, from the start, in real time; 0 for none. An
     /// answer that trickles in just often enough to pass the `stallSeconds` is given up as a network error after that.

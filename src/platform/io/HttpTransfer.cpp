@@ -57,7 +57,9 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
         QDir().mkpath(QFileInfo(m_message.bodyFile).absolutePath());
         m_bodyFile.emplace(m_message.bodyFile);
         m_bodyFileBytes = 0;
-        if (!m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // The folder may have been emptied away meanwhile, as a reset does.
+        if (!QDir().mkpath(QFileInfo(m_message.bodyFile).path()) ||
+            !m_bodyFile->open(QIODevice::WriteOnly | QIODevice::Truncate))
             return Fail(u"The answer cannot be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
     }
 

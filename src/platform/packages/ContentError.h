@@ -15,6 +15,8 @@ struct ContentError {
     QString key;
     /// Neither the catalogue nor the app has the key.
     bool isUnknownKey = false;
+    /// The app does not have the key, and there is no catalogue to say whether the content host has it.
+    bool wantsCatalogue = false;
     QString message;
 
     QString ToString() const { return key + u": "_s + message; }

@@ -214,6 +214,13 @@ qint64 ContentStore::SizeOf(const QString& key, OperationId operation)
 {
     if (const PackageEntry* package = m_source->Catalogue().PackageOf(key))
         return m_source->IsCached(*package) ? 0 : package->size;
+    if (m_source->Catalogue().Entries().empty() && !BuiltInFile(m_builtInFolder, key)) {
+        Report({.operation = operation,
+                .key = key,
+                .wantsCatalogue = true,
+                .message = u"There is no content catalogue to say where it is"_s});
+        return 0;
+    }
     BuiltInPath(key, operation);
     return 0;
 }

@@ -88,7 +88,8 @@ public:
 
     /// The locations of those keys that are known, each once and in order.
     std::vector<ContentLocation> Locate(const QStringList& keys);
-    /// The bytes that have to be downloaded before the key can be loaded; 0 after a failure.
+    /// The bytes that have to be downloaded before the key can be loaded; 0 after a failure, which for a key that is
+    /// not built in, while there is no catalogue at all, is one that `wantsCatalogue`.
     qint64 DownloadSize(const QString& key);
     /// Starts downloading a package, or joins the download that is under way. There is nothing to do for a package
     /// that is cached or that the catalogue no longer lists. A failure shows in the result only.

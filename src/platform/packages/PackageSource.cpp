@@ -13,8 +13,10 @@
 namespace Helvard::Packages {
 namespace {
 
-/// Loads wait for the catalogue, so a silent host must be given up on soon. A slow one has the default deadline.
+/// Loads wait for the catalogue, so a silent host, or one that trickles, must be given up on soon. A slow one has the
+/// default deadline.
 constexpr double CatalogueStallSeconds = 5;
+constexpr double SlowestCatalogueBytesPerSecond = 2000;
 /// Tens of thousands of files.
 constexpr qint64 MaximumCatalogueBytes = 16 << 20;
 /// A package that fails this often in a row, each time from a host that answers, is held back as one that came as
@@ -50,7 +52,9 @@ void PackageSource::UpdateCatalogue(const QString& hostUrl)
     m_updateFailed = false;
     HttpMessage message{.url = hostUrl + u'/' + ContentCatalogue::FileName,
                         .stallSeconds = CatalogueStallSeconds,
-                        .maximumBytes = MaximumCatalogueBytes};
+                        .maximumBytes = MaximumCatalogueBytes,
+                        .minimumBytesPerSecond = SlowestCatalogueBytesPerSecond,
+                        .paceSeconds = CatalogueStallSeconds};
     const auto tag = Json::TryRead<CatalogueTag>(Files::Read(TagPath()).value_or(""));
     if (tag && tag->hostUrl == hostUrl && !tag->entityTag.isEmpty() && !m_catalogue.Entries().empty())
         message.headers[u"If-None-Match"_s] = tag->entityTag;
