@@ -370,7 +370,12 @@ const LateAnswer LateAnswers[]{
     {"Translation", "/translation/en",
      [](TestBackend& server) { server.Put(u"translations/en.json"_s, Greeting(u"Hi"_s, u"2"_s)); },
      [] { return Controllers::SplashController::LoadTranslationFile(u"en"_s).value_or("").contains("Hi"); }},
-    {"Rules", "rules_R1", [](TestBackend& server) { server.Put(u"rules/rules_R1.json"_s, R"({"ceilings": true})"); },
+    {"Rules", "rules_R1",
+     [](TestBackend& server) {
+         server.Put(u"rules/rules_R1.json"_s, R"({"ceilings": true, "laminateLists": null, "wallPanels": [],
+            "signalizationPositions": [], "handrails": [], "bufferRails": [], "accessoriesEdit": null,
+            "signalizationCopDisplays": [], "buttonOptions": []})");
+     },
      [] { return SavedFile(SaveController::RulesFolderPath() + u"rules_R1.json"_s).contains("ceilings"); }},
 };
 

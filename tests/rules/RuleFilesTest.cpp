@@ -221,7 +221,7 @@ TEST_F(RuleFiles, AServerThatTricklesOrNeverAnswersIsGivenUpOnWhileTheFramesGoOn
 TEST_F(RuleFiles, ASavedCopyStandsInForALateDownloadWhichIsSavedWhenItComes)
 {
     ASSERT_TRUE(Files::Write(SavedCopy(), RulesFile()));
-    Serve(u"R1"_s, R"({"ceilings": true})");
+    Serve(u"R1"_s, OtherRulesFile());
     backend.Inject(u"rules_R1"_s, Fault::Trickle());
     std::vector<RuleSet> ruleSets;
     const RoutineHandle fetching = StartRoutine(&rules, FetchRuleSets({u"R1"_s}, ruleSets, &rules, 1));
@@ -229,7 +229,7 @@ TEST_F(RuleFiles, ASavedCopyStandsInForALateDownloadWhichIsSavedWhenItComes)
     EXPECT_THAT(ruleSets, ElementsAre(Property(&RuleSet::RawJson, RulesFile())));
 
     backend.ClearFaults();
-    EXPECT_TRUE(platform.time.StepUntil([] { return Files::Read(SavedCopy()) == R"({"ceilings": true})"; }, 10));
+    EXPECT_TRUE(platform.time.StepUntil([] { return Files::Read(SavedCopy()) == OtherRulesFile(); }, 10));
 }
 
 TEST_F(RuleFiles, AFewFilesAreDownloadedAtOnce)

@@ -53,8 +53,6 @@ void HttpTransfer::Start(QNetworkAccessManager& network)
     if (!(m_message.timeoutSeconds > 0))
         return Fail(u"A request without a deadline"_s);
     if (!m_message.bodyFile.isEmpty()) {
-        // The folder may have gone since the request was made, with a cache that the user cleared.
-        QDir().mkpath(QFileInfo(m_message.bodyFile).absolutePath());
         m_bodyFile.emplace(m_message.bodyFile);
         m_bodyFileBytes = 0;
         // The folder may have been emptied away meanwhile, as a reset does.
