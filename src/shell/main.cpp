@@ -1,6 +1,7 @@
 #include "platform/device/DeepLinkReceiver.h"
 #include "platform/device/ShaderCache.h"
 #include "platform/device/SingleInstance.h"
+#include "platform/device/Termination.h"
 #include "platform/io/AppFolders.h"
 #include "platform/ui/GuiApplication.h"
 #include "shell/Application.h"
@@ -31,6 +32,8 @@ int Run(char* programName, const Shell::LaunchOptions& options, const Clock& clo
     // The options are ours: Qt sees none of them.
     int argumentCount = 1;
     const UI::GuiApplication gui(argumentCount, &programName);
+    // The window exists once the event loop runs, which is when this is called.
+    const Device::Termination termination([] { UI::Window::Instance().close(); });
     const Device::SingleInstance instance(AppFolders(options.dataFolder).Data());
     if (!instance.IsFirst()) {
         if (!instance.HandOver(options.link))
