@@ -7,22 +7,33 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace Helvard::Files {
 namespace {
+
+thread_local bool t_writeLackedSpace = false;
+
+bool IsForWantOfSpace(const QString& error)
+{
+    return error == qt_error_string(ENOSPC) || error == qt_error_string(EDQUOT);
+}
 
 std::filesystem::path PathOf(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
 }
 
-bool WriteAside(QSaveFile& file, QByteArrayView content)
+bool WriteAside(QSaveFile& file, QByteArrayView content, bool& madeToFail)
 {
     // Half, so that an end of the process here leaves a file written half-way, as a kill would.
     const qsizetype half = content.size() / 2;
-    return file.open(QIODevice::WriteOnly) && file.write(content.data(), half) == half && FaultPoint::Pass("write") &&
-           file.write(content.data() + half, content.size() - half) == content.size() - half && file.flush();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), half) != half)
+        return false;
+    madeToFail = !FaultPoint::Pass("write");
+    return !madeToFail && file.write(content.data() + half, content.size() - half) == content.size() - half &&
+           file.flush();
 }
 
 } // namespace
@@ -56,10 +67,18 @@ bool Write(const QString& path, QByteArrayView content)
     if (!MakeFolder(QFileInfo(path).path()))
         return false;
     QSaveFile file(path);
-    if (WriteAside(file, content) && FaultPoint::Pass("rename") && file.commit())
+    bool madeToFail = false;
+    if (WriteAside(file, content, madeToFail) && FaultPoint::Pass("rename") && file.commit())
         return true;
+    // The fault point stands for a full disk.
+    t_writeLackedSpace = madeToFail || IsForWantOfSpace(file.errorString());
     Log::Error(u"Could not write %1: %2"_s.arg(path, file.errorString()));
     return false;
+}
+
+bool WriteLackedSpace()
+{
+    return t_writeLackedSpace;
 }
 
 bool Rename(const QString& from, const QString& to)

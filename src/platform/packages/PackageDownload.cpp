@@ -81,8 +81,10 @@ void PackageDownload::Store(const HttpResponse& response)
         return {};
     }();
     m_wasNotThePackage = !m_error.isEmpty() && (response.isTooLarge || !response.Failed());
-    if (m_error.isEmpty() && !Files::Write(m_cachePath, response.body))
-        m_error = u"The package could not be written"_s;
+    if (m_error.isEmpty() && !Files::Write(m_cachePath, response.body)) {
+        m_lackedSpace = Files::WriteLackedSpace();
+        m_error = m_lackedSpace ? NoSpaceLeft : u"The package could not be written"_s;
+    }
 }
 
 void PackageDownload::Finish()
