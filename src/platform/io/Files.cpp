@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <filesystem>
@@ -15,9 +16,13 @@ namespace {
 
 thread_local bool t_writeLackedSpace = false;
 
-bool IsForWantOfSpace(const QString& error)
+/// Qt's text for a failed write does not always name its cause, so the room that is left decides too.
+bool LacksRoom(const QString& path, qsizetype bytes, int error)
 {
-    return error == qt_error_string(ENOSPC) || error == qt_error_string(EDQUOT);
+    if (error == ENOSPC || error == EDQUOT)
+        return true;
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes;
 }
 
 std::filesystem::path PathOf(const QString& path)
@@ -68,10 +73,11 @@ bool Write(const QString& path, QByteArrayView content)
         return false;
     QSaveFile file(path);
     bool madeToFail = false;
+    errno = 0;
     if (WriteAside(file, content, madeToFail) && FaultPoint::Pass("rename") && file.commit())
         return true;
     // The fault point stands for a full disk.
-    t_writeLackedSpace = madeToFail || IsForWantOfSpace(file.errorString());
+    t_writeLackedSpace = madeToFail || LacksRoom(path, content.size(), errno);
     Log::Error(u"Could not write %1: %2"_s.arg(path, file.errorString()));
     return false;
 }
