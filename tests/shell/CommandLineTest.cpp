@@ -74,7 +74,6 @@ TEST(CommandLine, BadInputEndsTheProgramWithOneLine)
         {{u"--config"_s, file + u".missing"_s}, "cannot be read"},
         {{u"--config"_s, file}, "not a JSON object"},
         {{u"--config"_s, huge}, "is larger than 1024 kB"},
-        {{u"--data-dir"_s, file + u"/inside"_s}, "cannot be written"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const Outcome outcome = RunApp(arguments);
@@ -92,6 +91,30 @@ QStringList FilesBelow(const QString& folder)
     for (QDirIterator entry(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); entry.hasNext();)
         files.append(entry.next());
     return files;
+}
+
+TEST(CommandLine, ADataFolderThatCannotBeWrittenSaysSoInAWindowTooUntilItIsClosed)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"file"_s);
+    ASSERT_TRUE(Files::Write(file, "a file, not a folder"));
+    QProcess app;
+    app.setReadChannel(QProcess::StandardError);
+    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s, {u"--data-dir"_s, file + u"/inside"_s});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray errors;
+    QDeadlineTimer deadline(60'000);
+    while (!errors.contains('\n') && !deadline.hasExpired() && app.state() == QProcess::Running) {
+        app.waitForReadyRead(100);
+        errors += app.readAllStandardError();
+    }
+    EXPECT_EQ(errors, "helvard: The data folder " + file.toUtf8() + "/inside cannot be written\n");
+
+    EXPECT_FALSE(app.waitForFinished(2000)) << "The window waits for the user";
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(30'000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 1);
 }
 
 bool HasSocket(const QString& folder)
