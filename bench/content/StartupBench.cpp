@@ -1,5 +1,6 @@
 #include "content/downloads/RequiredFiles.h"
 #include "data/catalogue/Product.h"
+#include "network/tree/DirectoryTree.h"
 #include "platform/io/Files.h"
 #include "platform/packages/ContentCatalogue.h"
 #include "platform/packages/ContentKeys.h"
@@ -131,7 +132,26 @@ void LoadWorstFrame(benchmark::State& state)
     state.counters["load_worst_frame_ms"] = worst;
 }
 
+/// The content file tree of a product whose 40,000 files each lie in a folder of their own.
+void ContentTree(benchmark::State& state)
+{
+    QStringList paths;
+    for (int number = 0; number < 40'000; ++number)
+        paths.append(u"%1/picture.png"_s.arg(number));
+    const std::vector<QStringList> products{paths};
+    std::vector<double> times;
+    while (state.KeepRunning()) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(Content::GetAssetTreeForProducts(products).Count());
+        times.push_back(Milliseconds(timer));
+    }
+    std::ranges::sort(times);
+    state.counters["content_tree_ms"] = times[times.size() / 2];
+}
+
 BENCHMARK(WarmStart)->Iterations(5);
+BENCHMARK(ContentTree)->Iterations(5);
 BENCHMARK(LoadWorstFrame)->Iterations(1);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/LaunchOptions.h"
 #include "support/Printers.h"
 #include "support/TestBackend.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace Helvard::Shell {
 namespace {
@@ -71,7 +74,6 @@ TEST(CommandLine, BadInputEndsTheProgramWithOneLine)
         {{u"--config"_s, file + u".missing"_s}, "cannot be read"},
         {{u"--config"_s, file}, "not a JSON object"},
         {{u"--config"_s, huge}, "is larger than 1024 kB"},
-        {{u"--data-dir"_s, file + u"/inside"_s}, "cannot be written"},
     };
     for (const auto& [arguments, complaint] : cases) {
         const Outcome outcome = RunApp(arguments);
@@ -91,7 +93,36 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
-TEST(CommandLine, WithADataFolderTheAppKeepsItsCachesThere)
+TEST(CommandLine, ADataFolderThatCannotBeWrittenSaysSoInAWindowTooUntilItIsClosed)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(u"file"_s);
+    ASSERT_TRUE(Files::Write(file, "a file, not a folder"));
+    QProcess app;
+    app.setReadChannel(QProcess::StandardError);
+    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s, {u"--data-dir"_s, file + u"/inside"_s});
+    ASSERT_TRUE(app.waitForStarted());
+    QByteArray errors;
+    QDeadlineTimer deadline(60'000);
+    while (!errors.contains('\n') && !deadline.hasExpired() && app.state() == QProcess::Running) {
+        app.waitForReadyRead(100);
+        errors += app.readAllStandardError();
+    }
+    EXPECT_EQ(errors, "helvard: The data folder " + file.toUtf8() + "/inside cannot be written\n");
+
+    EXPECT_FALSE(app.waitForFinished(2000)) << "The window waits for the user";
+    ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
+    ASSERT_TRUE(app.waitForFinished(30'000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 1);
+}
+
+bool HasSocket(const QString& folder)
+{
+    return !QDir(folder).entryList({u"helvard-*"_s}, QDir::System).isEmpty();
+}
+
+TEST(CommandLine, WithADataFolderTheAppKeepsItsCachesThereAndEndsOnTheSystemsRequest)
 {
     const Testing::TestBackend backend;
     const QTemporaryDir folder;
@@ -107,26 +138,59 @@ TEST(CommandLine, WithADataFolderTheAppKeepsItsCachesThere)
     environment.insert(u"XDG_CACHE_HOME"_s, userCache);
     environment.remove(u"QML_DISK_CACHE_PATH"_s);
     environment.remove(u"MESA_SHADER_CACHE_DIR"_s);
-    // Where the killed app leaves its socket.
+    // Where the app keeps its socket.
     environment.insert(u"XDG_RUNTIME_DIR"_s, folder.path());
-    QProcess app;
-    app.setProcessEnvironment(environment);
-    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s,
-              {u"--data-dir"_s, dataFolder, u"--config"_s, settings});
-    ASSERT_TRUE(app.waitForStarted());
 
-    // The splash screen is compiled first thing; in a minute it is, wherever it goes.
-    const QString compiled = dataFolder + u"/Cache/qmlcache"_s;
-    QDeadlineTimer deadline(60'000);
-    while (FilesBelow(compiled).isEmpty() && FilesBelow(userCache).isEmpty() && !deadline.hasExpired() &&
-           !app.waitForFinished(100)) {
+    // Qt keeps the programs that it links once the window shows; the second start finds them.
+    const QString programs = dataFolder + u"/Cache/qtshadercache-"_s + QSysInfo::buildAbi();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QProcess app;
+        app.setProcessEnvironment(environment);
+        app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s,
+                  {u"--data-dir"_s, dataFolder, u"--config"_s, settings});
+        ASSERT_TRUE(app.waitForStarted());
+        QDeadlineTimer deadline(60'000);
+        while (!(HasSocket(folder.path()) && (!FilesBelow(programs).isEmpty() || !FilesBelow(userCache).isEmpty())) &&
+               !deadline.hasExpired() && !app.waitForFinished(100)) {
+        }
+        ASSERT_EQ(app.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(app.processId()), signal);
+        ASSERT_TRUE(app.waitForFinished(30'000));
+
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        EXPECT_FALSE(HasSocket(folder.path()));
     }
-    app.kill();
-    app.waitForFinished();
-
-    EXPECT_THAT(FilesBelow(compiled), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(FilesBelow(programs), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(FilesBelow(dataFolder + u"/Cache/qmlcache"_s), testing::Not(testing::IsEmpty()));
     EXPECT_THAT(FilesBelow(userCache), testing::IsEmpty());
     EXPECT_THAT(FilesBelow(home), testing::IsEmpty());
+}
+
+TEST(CommandLine, ADisplayThatCannotBeOpenedEndsTheProgramWithOneLine)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.insert(u"DISPLAY"_s, u":4093"_s);
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    app.start(QCoreApplication::applicationDirPath() + u"/helvard"_s);
+    ASSERT_TRUE(app.waitForFinished(60'000));
+    const QByteArray errors = app.readAllStandardError();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 1);
+    EXPECT_EQ(errors, "helvard: The display \":4093\" cannot be opened\n");
+}
+
+TEST(CommandLine, TheDesktopEntryPassesTheValidator)
+{
+    QProcess validator;
+    validator.start(u"desktop-file-validate"_s, {Testing::TestFile(u"../resources/desktop/helvard.desktop"_s)});
+    ASSERT_TRUE(validator.waitForFinished(30'000)) << "desktop-file-validate, of desktop-file-utils, is missing";
+    EXPECT_EQ(validator.exitCode(), 0) << validator.readAllStandardOutput().toStdString();
+    EXPECT_EQ(validator.readAllStandardOutput(), "");
 }
 
 } // namespace

@@ -125,6 +125,11 @@ bool DownloadQueue::WaitsToRetry() const
     });
 }
 
+bool DownloadQueue::LacksSpace()
+{
+    return ContentStore::Instance().LacksSpace();
+}
+
 bool DownloadQueue::MayStart(const DownloadTask& task)
 {
     return !task.isDone && !ContentStore::Instance().IsHeldBack(task.resource);

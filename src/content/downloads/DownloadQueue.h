@@ -37,6 +37,8 @@ public:
     bool IsHeldUp() const { return m_heldUp || !m_connectionAvailableToCdn; }
     /// Whether something is left that the content store holds back, as it came as something else.
     bool WaitsToRetry() const;
+    /// Whether the last package that failed could not be stored for want of room on the device.
+    static bool LacksSpace();
     /// The seconds that the last batch took. Not kept in `Production`.
     float LastDownloadTime() const { return m_lastDownloadTime; }
 

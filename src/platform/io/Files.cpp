@@ -6,23 +6,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace Helvard::Files {
 namespace {
+
+thread_local bool t_writeLackedSpace = false;
+
+/// Qt's text for a failed write does not always name its cause, so the room that is left decides too.
 
 std::filesystem::path PathOf(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
 }
 
-bool WriteAside(QSaveFile& file, QByteArrayView content)
+bool WriteAside(QSaveFile& file, QByteArrayView content, bool& madeToFail)
 {
     // Half, so that an end of the process here leaves a file written half-way, as a kill would.
     const qsizetype half = content.size() / 2;
-    return file.open(QIODevice::WriteOnly) && file.write(content.data(), half) == half && FaultPoint::Pass("write") &&
-           file.write(content.data() + half, content.size() - half) == content.size() - half && file.flush();
+    if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), half) != half)
+        return false;
+    madeToFail = !FaultPoint::Pass("write");
+    return !madeToFail && file.write(content.data() + half, content.size() - half) == content.size() - half &&
+           file.flush();
 }
 
 } // namespace
@@ -56,10 +65,27 @@ bool Write(const QString& path, QByteArrayView content)
     if (!MakeFolder(QFileInfo(path).path()))
         return false;
     QSaveFile file(path);
-    if (WriteAside(file, content) && FaultPoint::Pass("rename") && file.commit())
+    bool madeToFail = false;
+    errno = 0;
+    if (WriteAside(file, content, madeToFail) && FaultPoint::Pass("rename") && file.commit())
         return true;
+    // The fault point stands for a full disk.
+    t_writeLackedSpace = madeToFail || LacksRoom(path, content.size(), errno);
     Log::Error(u"Could not write %1: %2"_s.arg(path, file.errorString()));
     return false;
+}
+
+bool WriteLackedSpace()
+{
+    return t_writeLackedSpace;
+}
+
+bool LacksRoom(const QString& path, qsizetype bytes, int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return true;
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytes;
 }
 
 bool Rename(const QString& from, const QString& to)

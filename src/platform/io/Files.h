@@ -25,6 +25,12 @@ bool Write(const QString& path, QByteArrayView content);
 /// logged and gives false.
 bool Rename(const QString& from, const QString& to);
 
+/// Whether the last write of this thread that failed did so for want of room: the device, or the user's share of it,
+/// was full.
+[[nodiscard]] bool WriteLackedSpace();
+/// Whether a write of `bytes` into `path` that failed with `error` (an errno) did so for want of room on the device.
+[[nodiscard]] bool LacksRoom(const QString& path, qsizetype bytes, int error);
+
 /// Removes a file or an empty folder. Gives true, silently, when there is nothing to remove; a failure is logged.
 bool Remove(const QString& path);
 

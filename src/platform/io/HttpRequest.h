@@ -24,6 +24,8 @@ struct HttpResponse {
     bool isHttpError = false;
     /// The body passed the message's `maximumBytes` and was cut off there; a network error too.
     bool isTooLarge = false;
+    /// The body's file could not be written for want of room on the device; a network error too.
+    bool lackedSpace = false;
     /// What went wrong, for the log.
     QString error;
 

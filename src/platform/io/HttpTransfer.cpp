@@ -1,5 +1,8 @@
 #include "platform/io/HttpTransfer.h"
 
+#include "platform/io/FaultPoint.h"
+#include "platform/io/Files.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -7,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace Helvard {
 namespace {
@@ -100,6 +104,19 @@ void HttpTransfer::Fail(const QString& reason)
         m_reply->abort();
 }
 
+void HttpTransfer::FailToWrite(bool lackedSpace)
+{
+    if (done)
+        return;
+    response = {.isNetworkError = true,
+                .lackedSpace = lackedSpace,
+                .error =
+                    u"The answer could not be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString())};
+    Finish();
+    if (m_reply)
+        m_reply->abort();
+}
+
 void HttpTransfer::LimitSize(const QNetworkReply& reply)
 {
     // A "not modified" may announce the length of what it stands for.
@@ -120,8 +137,11 @@ void HttpTransfer::TakeBody(QNetworkReply& reply)
     if (done || !m_bodyFile)
         return;
     const QByteArray piece = reply.readAll();
-    if (m_bodyFile->write(piece) != piece.size())
-        return Fail(u"The answer could not be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
+    errno = 0;
+    // The fault point stands for a full disk, once for each file.
+    const bool madeToFail = m_bodyFileBytes == 0 && !Files::FaultPoint::Pass("write");
+    if (madeToFail || m_bodyFile->write(piece) != piece.size())
+        return FailToWrite(madeToFail || Files::LacksRoom(m_message.bodyFile, piece.size(), errno));
     m_bodyFileBytes += piece.size();
 }
 
@@ -149,8 +169,9 @@ void HttpTransfer::OnFinished(QNetworkReply& reply)
     TakeBody(reply);
     if (done)
         return;
+    errno = 0;
     if (m_bodyFile && !m_bodyFile->flush())
-        return Fail(u"The answer could not be written to %1: %2"_s.arg(m_message.bodyFile, m_bodyFile->errorString()));
+        return FailToWrite(Files::LacksRoom(m_message.bodyFile, 0, errno));
 
     response = {.code = code, .body = m_bodyFile ? QByteArray() : reply.readAll(), .isHttpError = code >= 400};
     for (const auto& [name, value] : reply.rawHeaderPairs())

@@ -25,6 +25,8 @@ public:
     void Start(QNetworkAccessManager& network);
     /// Ends it as a network error, unless it has ended.
     void Fail(const QString& reason);
+    /// Of the body's file; `lackedSpace` when the device is full.
+    void FailToWrite(bool lackedSpace);
 
     std::atomic<bool> done = false;
     std::atomic<qint64> downloadedBytes = 0;

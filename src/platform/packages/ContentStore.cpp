@@ -153,6 +153,11 @@ std::shared_ptr<const PackageDownload> ContentStore::Download(const ContentLocat
     return entry ? m_source->Download(*entry) : std::make_shared<PackageDownload>(QString());
 }
 
+bool ContentStore::LacksSpace() const
+{
+    return m_source->LacksSpace();
+}
+
 bool ContentStore::IsHeldBack(const ContentLocation& package)
 {
     const PackageEntry* entry = m_source->Catalogue().Named(package.primaryKey);

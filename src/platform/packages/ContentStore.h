@@ -98,6 +98,8 @@ public:
     /// row, not long ago, and the pause after that, which doubles every time, has not ended. Loads of its keys fail
     /// meanwhile too.
     bool IsHeldBack(const ContentLocation& package);
+    /// The last package that failed could not be stored for want of room on the device, and none has been since.
+    bool LacksSpace() const;
 
     /// `DownloadSize` once the catalogue is settled.
     OperationId QueryDownloadSize(const QString& key, const QObject* owner, std::function<void(qint64)> done);

@@ -100,6 +100,8 @@ void PackageDownload::Store(const HttpResponse& response)
     m_error = [&]() -> QString {
         if (response.isTooLarge)
             return u"The download is longer than the package that the catalogue names"_s;
+        if (response.lackedSpace)
+            return NoSpaceLeft;
         if (response.Failed())
             return u"The download failed: "_s + response.error;
         if (QFileInfo(part).size() != m_size || Sha256OfFile(part) != m_sha256)
@@ -111,6 +113,7 @@ void PackageDownload::Store(const HttpResponse& response)
         }
         return {};
     }();
+    m_lackedSpace = response.lackedSpace;
     m_wasNotThePackage = !m_error.isEmpty() && (response.isTooLarge || !response.Failed());
     if (m_error.isEmpty() && !Files::Rename(part, m_cachePath))
         m_error = u"The package could not be written"_s;

@@ -14,6 +14,9 @@ namespace Helvard::Packages {
 /// held in memory.
 class PackageDownload {
 public:
+    /// The error of a package that came whole but could not be stored for want of room.
+    static inline const QString NoSpaceLeft = u"There is not enough space on the device"_s;
+
     /// One that has succeeded already: the package is at `cachePath`.
     explicit PackageDownload(QString cachePath);
     /// One that has failed already, for `error`.
@@ -35,6 +38,8 @@ public:
     /// It failed, once it is done, because an answer came that is not the package, or not a sound one: fetching it
     /// again at once would most likely bring the same.
     bool WasNotThePackage() const { return IsDone() && m_wasNotThePackage; }
+    /// It failed, once it is done, because the device had no room left for the package.
+    bool LackedSpace() const { return IsDone() && m_lackedSpace; }
     const QString& CachePath() const { return m_cachePath; }
 
     /// Moves it on without blocking.
@@ -49,9 +54,10 @@ private:
     QString m_cachePath;
     qint64 m_size = 0;
     QString m_sha256;
-    /// These two belong to the worker while that runs.
+    /// These three belong to the worker while that runs.
     QString m_error;
     bool m_wasNotThePackage = false;
+    bool m_lackedSpace = false;
     std::unique_ptr<HttpRequest> m_request;
     std::optional<WaitForThreadedTask> m_storing;
 };

@@ -162,9 +162,11 @@ void PackageSource::SettleIfEnded(const QString& digest)
 void PackageSource::Settle(const QString& digest, const Running& running)
 {
     if (running.download->Succeeded()) {
+        m_lacksSpace = false;
         m_refusals.remove(digest);
         return;
     }
+    m_lacksSpace = running.download->LackedSpace();
     Refusals& refusals = m_refusals[digest];
     if (running.download->WasNotThePackage()) {
         HoldBack(refusals, running, u"was not the package"_s);

@@ -30,6 +30,9 @@ public:
     /// A package that came as something else, or failed again and again, is not fetched again for a while, which
     /// doubles each time.
     bool IsHeldBack(const PackageEntry& package);
+    /// The last package that failed could not be stored for want of room on the device, and none has been stored
+    /// since.
+    bool LacksSpace() const { return m_lacksSpace; }
     /// Held back, it fails at once.
     std::shared_ptr<PackageDownload> Download(const PackageEntry& package);
     /// Deletes the cached packages that `kept` does not list. False when one of them stays.
@@ -70,6 +73,7 @@ private:
     ContentCatalogue m_catalogue;
     std::unique_ptr<HttpRequest> m_catalogueRequest;
     bool m_updateFailed = false;
+    bool m_lacksSpace = false;
     /// Those under way, or ended and not yet settled, by digest.
     QHash<QString, Running> m_downloads;
     /// By digest.

@@ -2,6 +2,7 @@
 
 #include "pack/Packer.h"
 #include "platform/core/Guard.h"
+#include "platform/io/FaultPoint.h"
 #include "platform/io/Files.h"
 #include "platform/packages/PackageDownload.h"
 #include "platform/packages/ZipArchive.h"
@@ -230,6 +231,25 @@ TEST_F(Content, APackageThatTricklesInIsGivenUpLongBeforeItsDeadline)
     EXPECT_FALSE(store->IsHeldBack(store->Locate({Oak}).at(0).dependencies.at(0)))
         << "It is held back as one cut short";
     EXPECT_THAT(CachedPackages(), IsEmpty());
+}
+
+TEST_F(Content, APackageThatFindsTheDeviceFullSaysSoAndIsNotTakenForOneThatCameWrong)
+{
+    SettleCatalogue();
+    QStringList errors;
+    QObject::connect(&*store, &ContentStore::OperationFailed,
+                     [&](const ContentError& error) { errors.append(error.message); });
+    const auto wood = [&] { return store->Locate({Oak}).at(0).dependencies.at(0); };
+    // The first change to the files is the package's: it fails as on a full disk.
+    Files::FaultPoint::Arm(1, Files::FaultPoint::Effect::Fail);
+    EXPECT_EQ(Loaded(Oak), std::nullopt);
+    Files::FaultPoint::Disarm();
+    EXPECT_THAT(errors, ElementsAre(u"There is not enough space on the device"_s));
+    EXPECT_TRUE(store->LacksSpace());
+    EXPECT_FALSE(store->IsHeldBack(wood()));
+
+    EXPECT_EQ(Loaded(Oak), "oak");
+    EXPECT_FALSE(store->LacksSpace());
 }
 
 TEST_F(Content, APackageThatInflatesPastWhatItStatesIsRefused)

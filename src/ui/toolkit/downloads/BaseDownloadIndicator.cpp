@@ -35,6 +35,11 @@ bool BaseDownloadIndicator::WaitsToRetry()
     return AssetDownloadManager::Instance().WaitsToRetry();
 }
 
+bool BaseDownloadIndicator::LacksSpace()
+{
+    return AssetDownloadManager::LacksSpace();
+}
+
 void BaseDownloadIndicator::Initialize()
 {
     const AssetDownloadManager* downloads = &AssetDownloadManager::Instance();

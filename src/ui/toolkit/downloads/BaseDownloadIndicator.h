@@ -17,6 +17,8 @@ class BaseDownloadIndicator : public Widget {
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY modeChanged)
     /// The error is content that came as something else, rather than the connection.
     Q_PROPERTY(bool waitsToRetry READ WaitsToRetry NOTIFY modeChanged)
+    /// The error is a device without room for the content; it comes before `waitsToRetry`.
+    Q_PROPERTY(bool lacksSpace READ LacksSpace NOTIFY modeChanged)
 
 public:
     enum class MessageMode { Downloading = 0, Finished = 1, Error = 2, Hidden = 3 };
@@ -56,6 +58,7 @@ private:
     QQmlListProperty<QQuickItem> SuccessElements() { return {this, &m_successElements}; }
     bool IsHidden() const { return m_mode == MessageMode::Hidden; }
     static bool WaitsToRetry();
+    static bool LacksSpace();
 
     QList<QQuickItem*> m_progressElements;
     QList<QQuickItem*> m_errorElements;

@@ -48,7 +48,7 @@ TooltipOverlayDownloadIndicatorBase {
         CaptionText {
             id: errorTip
 
-            text: tooltip.waitsToRetry ? qsTrId("ui-toolkit-download-retry-tip") : qsTrId("ui-toolkit-download-error-tip")
+            text: tooltip.lacksSpace ? qsTrId("ui-toolkit-download-no-space-tip") : tooltip.waitsToRetry ? qsTrId("ui-toolkit-download-retry-tip") : qsTrId("ui-toolkit-download-error-tip")
             width: parent.width
         }
         Item {

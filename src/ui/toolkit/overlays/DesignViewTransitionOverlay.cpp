@@ -39,7 +39,9 @@ void DesignViewTransitionOverlay::SetMode(MessageMode mode)
 void DesignViewTransitionOverlay::RefreshErrorTip()
 {
     const bool waitsToRetry = AssetDownloadManager::Instance().WaitsToRetry();
-    if (std::exchange(m_waitsToRetry, waitsToRetry) != waitsToRetry)
+    const bool lacksSpace = AssetDownloadManager::LacksSpace();
+    const bool changed = std::exchange(m_waitsToRetry, waitsToRetry) != waitsToRetry;
+    if (std::exchange(m_lacksSpace, lacksSpace) != lacksSpace || changed)
         emit waitsToRetryChanged();
 }
 

@@ -18,12 +18,15 @@ class DesignViewTransitionOverlay : public BaseOverlay {
     Q_PROPERTY(QQuickItem* loadingTip MEMBER m_loadingTip)
     /// The error is content that came as something else, rather than the connection.
     Q_PROPERTY(bool waitsToRetry READ WaitsToRetry NOTIFY waitsToRetryChanged)
+    /// The error is a device without room for the content; it comes before `waitsToRetry`.
+    Q_PROPERTY(bool lacksSpace READ LacksSpace NOTIFY waitsToRetryChanged)
 
 public:
     using MessageMode = BaseDownloadIndicator::MessageMode;
 
     void SetMode(MessageMode mode);
     bool WaitsToRetry() const { return m_waitsToRetry; }
+    bool LacksSpace() const { return m_lacksSpace; }
 
 signals:
     void waitsToRetryChanged();
@@ -45,6 +48,7 @@ private:
     QQuickItem* m_errorTip = nullptr;
     QQuickItem* m_loadingTip = nullptr;
     bool m_waitsToRetry = false;
+    bool m_lacksSpace = false;
 };
 
 } // namespace Helvard::UI

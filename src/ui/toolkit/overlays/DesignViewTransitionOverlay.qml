@@ -67,7 +67,7 @@ DesignViewTransitionOverlayBase {
 
             color: Theme.error
             objectName: "errorTip"
-            text: overlay.waitsToRetry ? qsTrId("ui-toolkit-download-retry-tip") : qsTrId("ui-toolkit-download-error-tip")
+            text: overlay.lacksSpace ? qsTrId("ui-toolkit-download-no-space-tip") : overlay.waitsToRetry ? qsTrId("ui-toolkit-download-retry-tip") : qsTrId("ui-toolkit-download-error-tip")
         }
     }
     ZelvorTextButton {
