@@ -47,7 +47,10 @@ void DesignState::OnStateEnter()
 
 void DesignState::OnStateEnable()
 {
+    // An editor turns the camera to its part, down onto the floor or up to the ceiling: the design screen shows the
+    // whole car again, turned as it first was.
     LookAtWholeCar();
+    Camera().ResetRotation();
     CurrentDesign().ClearScreenshots();
     Controllers::DeepLinkingController::Instance().SetDeepLinkRequested(false);
 }
@@ -78,10 +81,6 @@ void EditPanelState::OnStateExit()
 {
     State::OnStateExit();
     Camera().PlayVerticalCloseAnimation();
-    // An editor turns the camera to its part, down onto the floor or up to the ceiling: the design screen shows the
-    // whole car again, as it first did.
-    LookAtWholeCar();
-    Camera().ResetRotation();
 }
 
 void SelectWallState::OnStateEnable()
