@@ -29,19 +29,23 @@ double Median(std::vector<double> figures)
     return figures[figures.size() / 2];
 }
 
-/// The first opening of a design in each of a few runs, whose content is cached but none of it loaded yet.
-double MedianOpening(AppRig& rig)
+/// The first opening of a design in each of a few runs, whose content is cached but none of it loaded yet: the median
+/// of its time until the car shows, and that of its longest frame.
+AppRig::Opening MedianOpening(AppRig& rig)
 {
     constexpr int Runs = 3;
-    std::vector<double> milliseconds;
+    std::vector<double> untilShown;
+    std::vector<double> longestFrames;
     for (int run = 0; run < Runs; ++run) {
         rig.time.SetPaced(false);
         rig.Start();
         rig.ChoosePredesign();
         rig.time.SetPaced(true);
-        milliseconds.push_back(rig.StartDesigning());
+        const AppRig::Opening opening = rig.StartDesigning();
+        untilShown.push_back(opening.untilShown);
+        longestFrames.push_back(opening.longestFrame);
     }
-    return Median(milliseconds);
+    return {.untilShown = Median(untilShown), .longestFrame = Median(longestFrames)};
 }
 
 /// Percent of one core while the car stands and nobody touches the screen, in real time.
@@ -85,7 +89,9 @@ try {
     AppRig rig;
     rig.Start();
     for ([[maybe_unused]] const auto iteration : state) {
-        state.counters["design_open_ms"] = MedianOpening(rig);
+        const AppRig::Opening opening = MedianOpening(rig);
+        state.counters["design_open_ms"] = opening.untilShown;
+        state.counters["design_open_worst_frame_ms"] = opening.longestFrame;
         state.counters["idle_cpu_percent"] = IdleCpuPercent(rig);
         state.counters["rss_mb"] = ResidentMegabytes();
         state.counters["rss_growth_percent"] = RoundsGrowthPercent(rig);

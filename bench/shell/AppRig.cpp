@@ -4,6 +4,7 @@
 #include "app/services/OverlayController.h"
 #include "app/states/State.h"
 #include "platform/core/BackgroundWork.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/ui/Window.h"
 #include "scene/SceneManager.h"
 #include "support/DesignSteps.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <optional>
 
 namespace Helvard::Testing {
@@ -54,21 +56,32 @@ void AppRig::ChoosePredesign()
     ui.WaitFor(u"startButton"_s);
 }
 
-double AppRig::StartDesigning(double timeoutSeconds)
+AppRig::Opening AppRig::StartDesigning(double timeoutSeconds)
 {
+    const auto millisecondsOf = [](const QElapsedTimer& timer) {
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
     QElapsedTimer timer;
     std::optional<double> milliseconds;
     const QMetaObject::Connection drawing = QObject::connect(&UI::Window::Instance(), &QQuickWindow::frameSwapped, [&] {
         if (!milliseconds && CarShows())
-            milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            milliseconds = millisecondsOf(timer);
+    });
+    double longestFrame = 0;
+    QElapsedTimer sinceFrameStarted;
+    const QMetaObject::Connection framing = QObject::connect(&FrameLoop::Instance(), &FrameLoop::FrameStarted, [&] {
+        if (sinceFrameStarted.isValid() && !milliseconds)
+            longestFrame = std::max(longestFrame, millisecondsOf(sinceFrameStarted));
+        sinceFrameStarted.start();
     });
     timer.start();
     ui.Tap(u"startButton"_s);
     ui.WaitUntil(
         "the car on screen", [&] { return milliseconds.has_value(); }, timeoutSeconds);
     QObject::disconnect(drawing);
+    QObject::disconnect(framing);
     WaitForCar(timeoutSeconds);
-    return *milliseconds;
+    return {.untilShown = *milliseconds, .longestFrame = longestFrame};
 }
 
 void AppRig::FinishDoor(const QString& finishId)

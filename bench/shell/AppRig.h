@@ -24,9 +24,16 @@ public:
     void Start();
     /// From the home screen to the shape screen of the predesign "tide".
     void ChoosePredesign();
-    /// From the shape screen to the car. Returns the milliseconds from the press of the start button to the end of the
-    /// first frame on screen that shows the car, with nothing over it.
-    double StartDesigning(double timeoutSeconds = 120);
+    /// Milliseconds of real time that a design took to open.
+    struct Opening {
+        /// From the press of the start button to the end of the first frame on screen that shows the car, with nothing
+        /// over it.
+        double untilShown = 0;
+        /// The longest time on the way from the beginning of one frame to that of the next.
+        double longestFrame = 0;
+    };
+    /// From the shape screen to the car.
+    Opening StartDesigning(double timeoutSeconds = 120);
     /// From the car to the door editor, where it picks the finish, and back.
     void FinishDoor(const QString& finishId);
     /// From the car to the home screen, through the prompt that leaving opens.

@@ -215,10 +215,16 @@ void SceneManager::EndRebuild(bool assembled)
 }
 
 // While the reflection is drawn, the camera holds the picture that it took before the car stood there: of the
-// backdrop, and of the car's shadow alone.
+// backdrop, and of the car's shadow alone. It keeps that picture, too, until it has drawn the car whole, with every map
+// and every shader program that the car needs.
 Routine SceneManager::RevealWhenDrawn()
 {
     co_await Until([] { return !ReflectionController::Instance().IsRendering(); });
+    const FrameLoop& frames = FrameLoop::Instance();
+    const double drawingSince = frames.Time();
+    do {
+        co_await EndOfFrame{};
+    } while (!Graphics::Stage::Instance().IsDrawnWhole() && frames.Time() - drawingSince < RevealPatienceSeconds);
     Reveal();
 }
 

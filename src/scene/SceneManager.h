@@ -37,6 +37,9 @@ public:
     /// The share of a frame at the target rate that a rebuild spread over frames spends on making objects in it; the
     /// rest is for drawing.
     static constexpr double AssemblyShareOfFrame = 0.5;
+    /// The longest that the design-transition overlay waits, once the reflection is drawn, for the car to be drawn on
+    /// the screen with all its maps and programs.
+    static constexpr double RevealPatienceSeconds = 2;
 
     /// Stops a running rebuild and starts a new one; a null product or design means the data store's. The design is
     /// first adjusted to the rules, in place. When all models are loaded already, the car is complete on return.
@@ -45,7 +48,7 @@ public:
     ///
     /// `collectGarbage` is for entering the 3D view: it releases everything first, validates the design against the
     /// product, resets the camera, and hides the design-transition overlay when the rebuild ends, well or not; after
-    /// it ends well, once the car is on the screen.
+    /// it ends well, once the car is on the screen whole.
     void UpdateState(bool collectGarbage, Data::ProductPtr product = nullptr, Data::DesignPtr design = nullptr);
     bool UpdatingVisualization() const { return m_updatingVisualization; }
     /// Releases every scene object and cached asset. A running rebuild goes on.

@@ -7,10 +7,12 @@
 #include "scene/SceneManager.h"
 #include "scene/camera/CameraController.h"
 #include "support/DesignSteps.h"
+#include "support/FirstSteps.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 namespace Helvard::Testing {
 namespace {
@@ -39,6 +41,14 @@ bool ShowsShadowAlone(const QImage& picture, int buttonsTop)
         }
     }
     return false;
+}
+
+/// Whether the 3D view shows the car: seen from the front, it stands in the middle of the window, where the backdrop
+/// shows at the window's edge.
+bool ShowsCar(const QImage& picture)
+{
+    const int middle = picture.height() / 2;
+    return picture.pixel(picture.width() / 2, middle) != picture.pixel(2, middle);
 }
 
 class CarViewJourney : public CarEditing {};
@@ -89,6 +99,25 @@ TEST_F(CarViewJourney, TheDesignScreenShowsTheWholeCarAgainWhenAnEditorCloses)
         EXPECT_EQ(Controllers::CameraController::Instance().TargetAngles(), QVector2D(0, 0)) << editor.toStdString();
         EXPECT_EQ(CarPicture(), atFirst) << editor.toStdString();
     }
+    EXPECT_THAT(log.Problems(), IsEmpty());
+}
+
+TEST_F(CarViewJourney, TheFirstFrameAfterTheLoadingOverlayShowsTheCar)
+{
+    StartAtHome();
+    std::optional<QImage> firstInView;
+    const auto watch = Connect(&FrameLoop::Instance(), &FrameLoop::FrameStarted, &FrameLoop::Instance(), [&] {
+        if (!firstInView && CurrentState() == StateType::Design && !IsOverlaid())
+            firstInView = UI::Window::Instance().grabWindow();
+    });
+    ui.Tap(u"newBuildingEntry"_s);
+    ChoosePredesign(ui, u"altavo-500"_s, u"nordic"_s, u"tide"_s);
+    ui.Tap(u"startButton"_s);
+    WaitForCar();
+    QObject::disconnect(watch);
+    ASSERT_TRUE(firstInView.has_value());
+    EXPECT_TRUE(ShowsCar(*firstInView));
+    EXPECT_TRUE(ShowsCar(UI::Window::Instance().grabWindow())) << "not even once the car stands";
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 

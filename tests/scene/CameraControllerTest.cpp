@@ -114,6 +114,40 @@ TEST_F(CameraControllerTest, TheCameraDrawsAgainWhenTheMapsThatItDrewWithoutHave
     EXPECT_EQ(blueOnes(), 2);
 }
 
+TEST_F(CameraControllerTest, ACameraSwitchedOnAgainShowsNothingOfItsLastPictureWhileItsProgramsWait)
+{
+    time.Advance(2);
+    ASSERT_GT(ShownAt({0, 1.8F, 0.7F}).red(), 200);
+    camera.SetCameraActive(false);
+    time.Step();
+    ASSERT_EQ(stage.ScreenPicture(), nullptr);
+
+    // Maps of kinds that the scene has not drawn with yet, so more programs than a frame may try.
+    QImage blue(16, 16, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    const Graphics::TexturePtr map = Graphics::Texture::FromImage(blue);
+    wall->Materials()[0]->SetColor(Graphics::Property::BaseColor, Qt::white);
+    wall->Materials()[0]->SetTexture(Graphics::Property::BaseMap, map);
+    for (const std::string_view property :
+         {Graphics::Property::BumpMap, Graphics::Property::RoughnessMap, Graphics::Property::MetallicMap}) {
+        const Graphics::NodePtr strip = Graphics::Node::Create({}, &stage.World().Root());
+        strip->SetMesh(Graphics::Mesh::Box({{-0.8F, 0.2F, 0.68F}, {0.8F, 0.3F, 0.69F}}));
+        strip->SetMaterials({std::make_shared<Graphics::Material>()});
+        strip->Materials()[0]->SetTexture(property, map);
+    }
+    const auto drawnAt = [&](QVector3D point) {
+        const QImage picture = stage.SceneRenderer().ReadBack(stage.ScreenPicture());
+        return picture.pixelColor(camera.MainCamera().Project(point, picture.size()).toPoint());
+    };
+    camera.SetCameraActive(true);
+    time.Step();
+    ASSERT_FALSE(stage.IsDrawnWhole());
+    EXPECT_GT(drawnAt({0, 1.8F, 0.7F}).green(), 200) << "the red wall from before";
+
+    ASSERT_TRUE(time.StepUntil([&] { return stage.IsDrawnWhole(); }, 5));
+    EXPECT_GT(drawnAt({0, 1.8F, 0.7F}).blue(), 200);
+}
+
 TEST_F(CameraControllerTest, OverlappingProbeRendersEndOnceWithAReflectionDrawnAFaceAFrame)
 {
     int finished = 0;

@@ -51,7 +51,7 @@ void Stage::DrawChanges()
 {
     std::vector<QPointer<StageCamera>> cameras = EnabledCameras();
     if (m_screenPicture && std::ranges::all_of(cameras, [](const auto& camera) { return camera->target != nullptr; })) {
-        m_screenPicture = nullptr;
+        m_keptScreenPicture = std::exchange(m_screenPicture, nullptr);
         emit ScreenPictureChanged();
     }
 
@@ -100,10 +100,22 @@ Stage::Sight Stage::SightOf(const StageCamera& camera) const
 void Stage::Draw(StageCamera& camera)
 {
     if (!camera.target && (!m_screenPicture || m_screenPicture->Size() != ScreenPixels()))
-        m_screenPicture = Texture::RenderTarget(ScreenPixels(), ScreenSamples);
+        m_screenPicture = TakeScreenPicture(camera);
     emit camera.OnCameraPreRender();
     m_renderer.Render(m_world, camera, camera.target ? camera.target : m_screenPicture);
     emit camera.OnCameraPostRender();
+}
+
+TexturePtr Stage::TakeScreenPicture(const StageCamera& camera)
+{
+    TexturePtr picture = std::exchange(m_keptScreenPicture, nullptr);
+    if (!picture || picture->Size() != ScreenPixels())
+        return Texture::RenderTarget(ScreenPixels(), ScreenSamples);
+    // What it showed before must not stand in while the camera's own picture waits for its programs.
+    Camera clearing;
+    clearing.clearColor = camera.clearColor;
+    m_renderer.Render(m_nothing, clearing, picture);
+    return picture;
 }
 
 } // namespace Helvard::Graphics

@@ -35,6 +35,8 @@ public:
 
     /// What the cameras without a target have drawn; null while none of them is enabled.
     const TexturePtr& ScreenPicture() const { return m_screenPicture; }
+    /// Whether the last frame drew all that the enabled cameras see, with every map and shader program that it needs.
+    bool IsDrawnWhole() const { return !m_renderer.MapsWaiting(); }
 
 signals:
     /// The screen picture was drawn anew, or has gone.
@@ -50,6 +52,7 @@ private:
     std::vector<QPointer<StageCamera>> EnabledCameras();
     Sight SightOf(const StageCamera& camera) const;
     void Draw(StageCamera& camera);
+    TexturePtr TakeScreenPicture(const StageCamera& camera);
 
     Renderer m_renderer;
     Scene m_world;
@@ -58,6 +61,10 @@ private:
     QSizeF m_screenSize{390, 844};
     qreal m_pixelRatio = 1;
     TexturePtr m_screenPicture;
+    /// The screen picture while no camera draws on it. The first picture drawn on a new target of the screen's size
+    /// can take several frames' time, so the next cameras draw on this one again.
+    TexturePtr m_keptScreenPicture;
+    Scene m_nothing;
 };
 
 } // namespace Helvard::Graphics
