@@ -16,9 +16,7 @@ namespace {
 
 const QString Tabletop = u"tabletopButton"_s;
 const QString FullSize = u"fullSizeButton"_s;
-/// The film's camera always points about here.
-constexpr QVector3D Aim(0.05F, 0, 0.1F);
-constexpr QPointF FreeSpot(160, 620);
+constexpr QPointF FreeSpot(195, 560);
 
 class ArJourney : public XrJourney {
 protected:
@@ -135,7 +133,8 @@ TEST_F(ArJourney, TheCarIsPlacedOnTheTableAndStaysThereAsTheCameraMoves)
     EXPECT_FALSE(ui.Shows(u"startButton"_s));
     const Placement placed = Car();
     EXPECT_NEAR(placed.scale, 0.15, 1e-4);
-    EXPECT_LT(placed.spot.distanceToPoint(Aim), 0.05F);
+    // The film's camera points about 11 cm beside the marker's centre, at (0.05, 0, 0.1).
+    EXPECT_LT(placed.spot.length(), 1e-3F) << "an aim beside the marker places the car on the marker";
 
     for (int frame = 0; frame <= Film::FrameCount / 2; frame += 45) {
         WaitForFrame(frame, frame + 45);
@@ -186,7 +185,7 @@ TEST_F(ArJourney, AtFullSizeTouchesChangeNothingAndANewModePlacesAnew)
     ui.Settle();
     EXPECT_FLOAT_EQ(Car().scale, 1);
     EXPECT_EQ(Car().yaw, placed.yaw);
-    EXPECT_NEAR(Car().spot.distanceToPoint(Aim), 0.7, 0.05) << "the doorstep is on the spot";
+    EXPECT_NEAR(Car().spot.length(), 0.7, 0.05) << "the doorstep is on the marker";
     EXPECT_FALSE(ui.Shows(u"rotateButton"_s));
 
     ui.Tap(u"modeButton"_s);
