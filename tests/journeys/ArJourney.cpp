@@ -9,6 +9,7 @@
 #include "scene/materials/ReflectionController.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QLineF>
 
 namespace Helvard::Testing {
@@ -359,12 +360,48 @@ TEST_F(ArJourney, EachButtonSaysWhatItDoesAndOneLeadsBackToTheCarOnScreen)
     EXPECT_TRUE(ui.Shows(u"leavePrompt"_s));
 }
 
+TEST_F(ArJourney, TheInstructionsOfferTheMarkerToSaveForPrinting)
+{
+    const QDir home(temporary.filePath(u"home"_s));
+    ASSERT_TRUE(QDir().mkpath(home.path()));
+    const auto restoreHome = qScopeGuard([realHome = qgetenv("HOME")] { qputenv("HOME", realHome); });
+    qputenv("HOME", home.path().toUtf8());
+    EnterAr();
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    EXPECT_EQ(ui.FindAll(u"shareSheet/sharedPicture"_s).size(), 1U);
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"shareSheet/saveHereButton"_s)) << "the back key closes the sheet";
+    EXPECT_TRUE(ui.Shows(u"instructions"_s)) << "and only it";
+
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    ui.Tap(u"shareSheet/saveHereButton"_s);
+    ui.Tap(u"shareSheet/doneButton"_s);
+    ui.Settle();
+    const QFile saved(home.filePath(u"ar-marker.svg"_s));
+    ASSERT_TRUE(saved.exists());
+    EXPECT_TRUE(saved.permissions().testFlag(QFile::WriteOwner)) << "the user can change or delete the copy";
+    QImageReader marker(saved.fileName());
+    EXPECT_EQ(marker.size(), QImageReader(u":/packaged/ar-marker.svg"_s).size());
+    EXPECT_FALSE(marker.read().isNull());
+
+    ui.Tap(u"instructions"_s);
+    ui.Tap(Tabletop);
+    WaitForSurface();
+}
+
 class ArTour : public ArJourney {};
 
 TEST_F(ArTour, FromTheInstructionsToThePlacedCar)
 {
     EnterAr();
     Snap(u"ar-instructions"_s);
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    Snap(u"ar-marker"_s);
+    ui.PressBack();
     ui.Tap(u"instructions"_s);
     Snap(u"ar-mode"_s);
     ui.Tap(Tabletop);
