@@ -295,6 +295,7 @@ TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolderAndLead
     EXPECT_EQ(folder(), QDir(temporary.path()).dirName());
     ui.Tap(u"gallery/shared"_s);
     ui.Tap(u"gallery/Tiles"_s);
+    ui.WaitFor(u"gallery/slate.png"_s);
     EXPECT_EQ(ui.Find(u"gallery/slate.png/pictureName"_s).property("text").toString(), u"slate.png"_s)
         << "each picture shows its name";
     ui.PressBack();
