@@ -9,6 +9,7 @@
 #include "scene/materials/ReflectionController.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QLineF>
 
 namespace Helvard::Testing {
@@ -16,9 +17,7 @@ namespace {
 
 const QString Tabletop = u"tabletopButton"_s;
 const QString FullSize = u"fullSizeButton"_s;
-/// The film's camera always points about here.
-constexpr QVector3D Aim(0.05F, 0, 0.1F);
-constexpr QPointF FreeSpot(160, 620);
+constexpr QPointF FreeSpot(195, 560);
 
 class ArJourney : public XrJourney {
 protected:
@@ -135,7 +134,8 @@ TEST_F(ArJourney, TheCarIsPlacedOnTheTableAndStaysThereAsTheCameraMoves)
     EXPECT_FALSE(ui.Shows(u"startButton"_s));
     const Placement placed = Car();
     EXPECT_NEAR(placed.scale, 0.15, 1e-4);
-    EXPECT_LT(placed.spot.distanceToPoint(Aim), 0.05F);
+    // The film's camera points about 11 cm beside the marker's centre, at (0.05, 0, 0.1).
+    EXPECT_LT(placed.spot.length(), 1e-3F) << "an aim beside the marker places the car on the marker";
 
     for (int frame = 0; frame <= Film::FrameCount / 2; frame += 45) {
         WaitForFrame(frame, frame + 45);
@@ -186,7 +186,7 @@ TEST_F(ArJourney, AtFullSizeTouchesChangeNothingAndANewModePlacesAnew)
     ui.Settle();
     EXPECT_FLOAT_EQ(Car().scale, 1);
     EXPECT_EQ(Car().yaw, placed.yaw);
-    EXPECT_NEAR(Car().spot.distanceToPoint(Aim), 0.7, 0.05) << "the doorstep is on the spot";
+    EXPECT_NEAR(Car().spot.length(), 0.7, 0.05) << "the doorstep is on the marker";
     EXPECT_FALSE(ui.Shows(u"rotateButton"_s));
 
     ui.Tap(u"modeButton"_s);
@@ -360,12 +360,48 @@ TEST_F(ArJourney, EachButtonSaysWhatItDoesAndOneLeadsBackToTheCarOnScreen)
     EXPECT_TRUE(ui.Shows(u"leavePrompt"_s));
 }
 
+TEST_F(ArJourney, TheInstructionsOfferTheMarkerToSaveForPrinting)
+{
+    const QDir home(temporary.filePath(u"home"_s));
+    ASSERT_TRUE(QDir().mkpath(home.path()));
+    const auto restoreHome = qScopeGuard([realHome = qgetenv("HOME")] { qputenv("HOME", realHome); });
+    qputenv("HOME", home.path().toUtf8());
+    EnterAr();
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    EXPECT_EQ(ui.FindAll(u"shareSheet/sharedPicture"_s).size(), 1U);
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"shareSheet/saveHereButton"_s)) << "the back key closes the sheet";
+    EXPECT_TRUE(ui.Shows(u"instructions"_s)) << "and only it";
+
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    ui.Tap(u"shareSheet/saveHereButton"_s);
+    ui.Tap(u"shareSheet/doneButton"_s);
+    ui.Settle();
+    const QFile saved(home.filePath(u"ar-marker.svg"_s));
+    ASSERT_TRUE(saved.exists());
+    EXPECT_TRUE(saved.permissions().testFlag(QFile::WriteOwner)) << "the user can change or delete the copy";
+    QImageReader marker(saved.fileName());
+    EXPECT_EQ(marker.size(), QImageReader(u":/packaged/ar-marker.svg"_s).size());
+    EXPECT_FALSE(marker.read().isNull());
+
+    ui.Tap(u"instructions"_s);
+    ui.Tap(Tabletop);
+    WaitForSurface();
+}
+
 class ArTour : public ArJourney {};
 
 TEST_F(ArTour, FromTheInstructionsToThePlacedCar)
 {
     EnterAr();
     Snap(u"ar-instructions"_s);
+    ui.Tap(u"saveMarkerButton"_s);
+    ui.Settle();
+    Snap(u"ar-marker"_s);
+    ui.PressBack();
     ui.Tap(u"instructions"_s);
     Snap(u"ar-mode"_s);
     ui.Tap(Tabletop);

@@ -4,6 +4,8 @@
 #include "platform/io/Preferences.h"
 #include "platform/ui/Screen.h"
 
+#include <QCollator>
+
 #include <gmock/gmock.h>
 
 namespace Helvard::Testing {
@@ -92,22 +94,66 @@ TEST_F(OnboardingJourney, TheWaitAfterTheLegalTermsShowsOneLoadingBar)
     EXPECT_FALSE(ui.Shows(u"loadingBar"_s));
 }
 
-TEST_F(OnboardingJourney, TheMapOfAsiaShowsItsLargestCountries)
+TEST_F(OnboardingJourney, EachRegionsMapShowsItsCountriesClearOfItsName)
 {
     StartOnTheRegions();
-    ui.Tap(u"region-AS-OC button"_s);
-    ui.Settle();
-
-    const QQuickItem& map = ui.Find(u"worldMap"_s);
-    const QQuickItem& window = ui.Find(u"mapWindow"_s);
-    const QRectF shown = window.mapRectToScene(QRectF(0, 0, window.width(), window.height()));
     // Where the capitals lie on the drawing, which is 576 by 276.
-    for (const auto& [city, place] :
-         {std::pair{"Beijing", QPointF(460, 80)}, {"Tokyo", {498, 90}}, {"Delhi", {397, 102}}}) {
-        const QPointF onScreen = map.mapToScene({place.x() / 576 * map.width(), place.y() / 276 * map.height()});
-        EXPECT_TRUE(shown.contains(onScreen)) << city << " is drawn at y " << onScreen.y() << ", the map shows "
-                                              << shown.top() << " to " << shown.bottom();
+    const std::vector<std::pair<QString, std::vector<std::pair<const char*, QPointF>>>> regions{
+        {u"region-AS-OC"_s,
+         {{"Beijing", {460, 80}},
+          {"Tokyo", {498, 90}},
+          {"Delhi", {397, 102}},
+          {"Sydney", {538, 226}},
+          {"Wellington", {570, 246}}}},
+        {u"region-EU"_s, {{"Lisbon", {274, 82}}, {"Madrid", {282, 78}}, {"Rome", {314, 82}}, {"Helsinki", {334, 50}}}},
+    };
+    for (const auto& [region, cities] : regions) {
+        ui.Tap(region + u" button"_s);
+        ui.Settle();
+        const QQuickItem& map = ui.Find(u"worldMap"_s);
+        const QQuickItem& window = ui.Find(u"mapWindow"_s);
+        const QQuickItem& name = ui.Find(u"areaName"_s);
+        const QRectF shown = window.mapRectToScene(QRectF(0, 0, window.width(), window.height()));
+        const QRectF covered = name.mapRectToScene(QRectF(0, 0, name.width(), name.height()));
+        // The window's edges fade into the card over 8 pixels.
+        EXPECT_TRUE(map.mapRectToScene(QRectF(0, 0, map.width(), map.height())).contains(shown.adjusted(8, 8, -8, -8)))
+            << region.toStdString() << ": the drawing leaves a gap in the window";
+        for (const auto& [city, place] : cities) {
+            const QPointF onScreen = map.mapToScene({place.x() / 576 * map.width(), place.y() / 276 * map.height()});
+            EXPECT_TRUE(shown.adjusted(10, 10, -10, -10).contains(onScreen) && !covered.contains(onScreen))
+                << city << " is drawn at " << onScreen.x() << ", " << onScreen.y() << "; the map shows " << shown.left()
+                << " to " << shown.right() << " by " << shown.top() << " to " << shown.bottom() << ", its name covers "
+                << covered.left() << " to " << covered.right() << " by " << covered.top() << " to " << covered.bottom();
+        }
+        ui.PressBack();
     }
+}
+
+TEST_F(OnboardingJourney, TheRegionsAreInTheOrderOfTheirNamesInTheUsersLanguage)
+{
+    Start();
+    WaitForState(OnboardingMarineMode);
+    ui.Tap(u"buildingsButton"_s);
+    ui.Tap(u"lang-de Button"_s);
+    ui.Tap(u"nextButton"_s);
+    ui.Tap(u"role-architect button"_s);
+    ui.Tap(u"nextButton"_s);
+    ASSERT_EQ(CurrentState(), OnboardingRegion);
+
+    std::vector<std::pair<qreal, QString>> shown;
+    for (const QString& name : {u"Asien und Ozeanien"_s, u"Europa"_s, u"Karibik"_s, u"Mittelamerika"_s,
+                                u"Naher Osten und Afrika"_s, u"Nordamerika"_s, u"Südamerika"_s}) {
+        if (ui.Shows(name))
+            shown.emplace_back(ui.Find(name).mapToScene({}).y(), name);
+    }
+    ASSERT_GE(shown.size(), 3U);
+    std::ranges::sort(shown);
+    QStringList fromTheTop;
+    for (const auto& [y, name] : shown)
+        fromTheTop.append(name);
+    QStringList sorted = fromTheTop;
+    std::ranges::sort(sorted, QCollator(QLocale(u"de"_s)));
+    EXPECT_EQ(fromTheTop, sorted);
 }
 
 TEST_F(OnboardingTour, FromTheFirstStartToTheHomeScreen)

@@ -296,11 +296,13 @@ TEST_F(PhotoFinish, LeavingWhileALargePhotoIsReadWaitsForNeitherTheReadNorItsEnd
     EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
-TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolder)
+TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolderAndLeadsUpFromIt)
 {
     const QDir home(temporary.filePath(u"home"_s));
     ASSERT_TRUE(QDir().mkpath(home.filePath(u"Photos"_s)));
+    ASSERT_TRUE(QDir().mkpath(temporary.filePath(u"shared/Tiles"_s)));
     ASSERT_TRUE(Quarters().save(home.filePath(u"Photos/"_s + Photo), "PNG"));
+    ASSERT_TRUE(Quarters().save(temporary.filePath(u"shared/Tiles/slate.png"_s), "PNG"));
     ASSERT_TRUE(QDir(InGallery({})).removeRecursively());
     const auto restoreHome = qScopeGuard([realHome = qgetenv("HOME")] { qputenv("HOME", realHome); });
     qputenv("HOME", home.path().toUtf8());
@@ -309,7 +311,30 @@ TEST_F(PhotoFinish, WithoutAPicturesFolderTheGalleryStartsInTheHomeFolder)
     StartPhotoFinish();
 
     ui.Tap(u"photoSource/galleryButton"_s);
-    EXPECT_EQ(ui.Find(u"gallery/folderName"_s).property("text").toString(), u"home"_s);
+    const auto folder = [&] { return ui.Find(u"gallery/folderName"_s).property("text").toString(); };
+    EXPECT_EQ(folder(), u"home"_s);
+    ui.Tap(u"gallery/parentFolder"_s);
+    EXPECT_EQ(folder(), QDir(temporary.path()).dirName());
+    ui.Tap(u"gallery/shared"_s);
+    ui.Tap(u"gallery/Tiles"_s);
+    ui.WaitFor(u"gallery/slate.png"_s);
+    EXPECT_EQ(ui.Find(u"gallery/slate.png/pictureName"_s).property("text").toString(), u"slate.png"_s)
+        << "each picture shows its name";
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"gallery"_s)) << "outside the folder that it opened on, the back key closes the gallery";
+    EXPECT_EQ(CurrentState(), StateType::CustomMaterialInputChoice);
+
+    ui.Tap(u"photoSource/galleryButton"_s);
+    EXPECT_EQ(folder(), u"home"_s) << "it opens on the home folder again";
+    for (int up = 0; up < 64 && ui.Find(u"gallery/parentFolder"_s).property("interactable").toBool(); ++up)
+        ui.Tap(u"gallery/parentFolder"_s);
+    EXPECT_EQ(folder(), u"/"_s) << "the way up ends at the root";
+    ui.PressBack();
+    ui.Settle();
+    EXPECT_FALSE(ui.Shows(u"gallery"_s));
+
+    ui.Tap(u"photoSource/galleryButton"_s);
     ui.Tap(u"gallery/Photos"_s);
     ui.Tap(u"gallery/"_s + Photo);
     ui.WaitFor(u"photoCrop"_s);

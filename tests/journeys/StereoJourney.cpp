@@ -79,7 +79,13 @@ TEST_F(StereoJourney, EachEyeSeesTheCarFromItsOwnPlaceThroughItsLens)
     Controllers::ReflectionController::Instance().FlushAndRender();
     ui.WaitUntil("the reflection", [] { return !Controllers::ReflectionController::Instance().IsRendering(); });
     EXPECT_FALSE(SceneManager::Instance().OcclusionComponentsOn()) << "the reflection leaves the occlusion boxes off";
+    // Inside the car, at eye height in the middle of its width, with the back wall across the car.
+    const Graphics::Bounds car = SceneManager::Instance().MeshBoundaries();
     EXPECT_FLOAT_EQ(Head().WorldPosition().y(), 1.6F);
+    EXPECT_NEAR(Head().WorldPosition().x(), car.Center().x(), 1e-4F);
+    EXPECT_GT(Head().WorldPosition().z(), car.min.z() + 0.2F) << "the head is not inside the car";
+    EXPECT_LT((Head().Forward() - QVector3D(0, 0, 1)).length(), 1e-4F);
+    EXPECT_GT(car.max.z() - Head().WorldPosition().z(), 0.75F * car.Size().z()) << "the back wall is too near";
 
     const auto throughLens = [](double pixels) {
         const double r = pixels / PixelsPerMetre / 0.042;
@@ -173,6 +179,7 @@ TEST_F(StereoTour, FromTheEntryIntoTheCarAndOutOfItsDoor)
     Snap(u"stereo-entry"_s);
     ui.Tap(u"vrEntryView/startButton"_s);
     WaitForStereo();
+    Snap(u"stereo-start"_s);
     MoveMouse({110, 50});
     Snap(u"stereo-inside"_s);
     MoveMouse({300, 0});

@@ -31,7 +31,7 @@ void PaintHint(QPainter& painter)
 
 ARTargeter::ARTargeter(const Device::ArSession& session, const Device::ArSessionOrigin& origin,
                        const Device::ArCamera& camera)
-    : m_camera(camera), m_arSurfaceVisualizer(session, origin),
+    : m_camera(camera), m_markerSize(session.MarkerSize()), m_arSurfaceVisualizer(session, origin),
       m_placementHint(Graphics::MakeDecal(1, HintColor, PaintHint))
 {
     m_placementHint->SetParent(&origin.SessionSpace());
@@ -73,8 +73,14 @@ std::optional<Device::Pose> ARTargeter::ClosestPointOnAr() const
 
 void ARTargeter::Update()
 {
-    if (m_enabled)
-        Target(m_camera.RaycastPlane(QRectF({}, Graphics::Stage::Instance().ScreenSize()).center()));
+    if (!m_enabled)
+        return;
+    std::optional<Device::Pose> hit =
+        m_camera.RaycastPlane(QRectF({}, Graphics::Stage::Instance().ScreenSize()).center());
+    // The session space is the marker's: its centre is the origin.
+    if (hit && hit->position.length() < m_markerSize)
+        hit->position = {};
+    Target(hit);
 }
 
 void ARTargeter::Target(const std::optional<Device::Pose>& hit)

@@ -5,7 +5,8 @@
 
 namespace Helvard::AR {
 
-/// Looks for a surface in the centre of the screen, and marks the spot. It is off at first.
+/// Looks for a surface in the centre of the screen, and marks the spot. An aim on the marker or beside it marks the
+/// marker's centre, where the customer laid it for the car. It is off at first.
 class ARTargeter final : public QObject {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ private:
     void RefreshAids();
 
     const Device::ArCamera& m_camera;
+    const float m_markerSize;
     Device::ArPlaneVisualizer m_arSurfaceVisualizer;
     Graphics::NodePtr m_placementHint;
     std::optional<Device::Pose> m_hit;

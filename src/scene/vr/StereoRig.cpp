@@ -14,6 +14,8 @@ constexpr QColor Backdrop(0xEC, 0xEA, 0xE6);
 constexpr QColor GroundColor(0x9C, 0x99, 0x92);
 constexpr float GroundSize = 16;
 
+/// Where the head starts: as far behind the car's front as one stands after a step through its door, in metres.
+constexpr float StepInside = 0.3F;
 /// Metres a second.
 constexpr float MovementVelocity = 1;
 /// The walking limit, as a multiple of the larger of the car's half-width and half-height.
@@ -59,7 +61,9 @@ void StereoRig::Enter(const Graphics::Bounds& carBounds)
     Leave();
     m_carBounds = carBounds;
     const QVector3D centre = carBounds.Center();
-    m_head.node->SetLocalPosition({centre.x(), EyeHeight, centre.z()});
+    // From the middle the back wall is too near to be seen as a wall of a room: it fills the lenses.
+    const float fromFront = std::min(StepInside, carBounds.Extents().z());
+    m_head.node->SetLocalPosition({centre.x(), EyeHeight, carBounds.min.z() + fromFront});
     m_head.node->SetLocalRotation({});
 
     m_groundPlane = Graphics::MakeDecal(GroundSize, GroundColor, PaintGround);

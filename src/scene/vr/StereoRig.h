@@ -18,7 +18,8 @@ public:
     const Graphics::Camera& Head() const { return m_head; }
     Device::StereoView& View() { return m_view; }
 
-    /// Shows the ground and puts the head in the middle of the car, looking at the back wall.
+    /// Shows the ground and puts the head in the middle of the car's width, a step inside its door, looking at the
+    /// back wall across the car.
     void Enter(const Graphics::Bounds& carBounds);
     /// From now until `Leave`.
     void TrackHead(Device::HeadTracker::Source source) { m_tracker.emplace(source); }

@@ -33,6 +33,8 @@ public:
     const ArFrame& Frame() const { return m_frame; }
     /// Where the camera was when it last saw the marker.
     const Pose& CameraPose() const { return m_cameraPose; }
+    /// The edge of the printed marker's black square, in metres.
+    float MarkerSize() const { return m_settings.markerSize; }
 
 signals:
     void StateChanged(Helvard::Device::ArSessionState state);

@@ -35,6 +35,12 @@ QUrl CustomMaterialInputChoiceView::GalleryFolder()
     return QUrl::fromLocalFile(pictures.exists() ? pictures.path() : QDir::homePath());
 }
 
+QUrl CustomMaterialInputChoiceView::ParentFolder(const QUrl& folder)
+{
+    QDir parent(folder.toLocalFile());
+    return folder.isLocalFile() && !parent.isRoot() && parent.cdUp() ? QUrl::fromLocalFile(parent.path()) : QUrl();
+}
+
 void CustomMaterialInputChoiceView::PicturePicked(const QUrl& file)
 {
     if (!IsPicking())

@@ -24,6 +24,8 @@ public:
     void BackButtonPressed() override;
 
     static QUrl GalleryFolder();
+    /// The folder that holds `folder`; empty for the root.
+    Q_INVOKABLE static QUrl ParentFolder(const QUrl& folder);
     bool IsPicking() const { return m_status == Status::Picking; }
     bool IsLoading() const { return m_status == Status::Loading; }
     bool HasFailed() const { return m_status == Status::Failed; }

@@ -61,6 +61,7 @@ CustomMaterialInputChoiceViewBase {
             id: picker
 
             folder: view.galleryFolder
+            parentFolder: view.ParentFolder(picker.shown)
 
             onAnswered: file => view.PicturePicked(file)
 

@@ -1,16 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Helvard.Toolkit
 import Helvard.Editing
 
-// The device's pictures, as a whole screen: the sub-folders and the JPEG and PNG files of `folder`, newest first.
-// A tap opens a sub-folder or answers a picture. Back leads up a folder, as far as `folder`, and then closes the picker.
+// The device's pictures, as a whole screen: the sub-folders and the JPEG and PNG files of a folder, newest first.
+// It opens on `folder`. A tap opens a sub-folder or answers a picture, and the arrow beside the folder's name leads up
+// to its parent, as far as the root. Back leads up a folder while the one shown lies inside `folder`, and otherwise
+// closes the picker.
 AppPage {
     id: picker
 
-    readonly property bool atTop: String(picker.shown) === String(picker.folder)
+    readonly property bool atTop: !String(picker.shown).startsWith(String(picker.folder) + "/")
     required property url folder
+    // The folder above `shown`, which the host works out; empty at the root.
+    required property url parentFolder
     // The model tells too late, or not at all, which folder it shows.
     property url shown: picker.folder
 
@@ -24,7 +29,7 @@ AppPage {
         if (picker.atTop)
             picker.answered("")
         else
-            picker.shown = folders.parentFolder
+            picker.shown = picker.parentFolder
     }
 
     onBack: picker.goBack()
@@ -44,16 +49,31 @@ AppPage {
         height: Theme.barHeight
         width: parent.width
 
-        BodyText {
+        RowLayout {
             anchors.left: parent.left
-            anchors.leftMargin: Theme.margin
+            anchors.leftMargin: Theme.margin - (Theme.touchTarget - 16) / 2
             anchors.right: parent.right
             anchors.rightMargin: Theme.margin
             anchors.verticalCenter: parent.verticalCenter
-            font.weight: Font.Medium
-            objectName: "folderName"
-            text: decodeURIComponent(String(picker.shown).split("/").pop())
-            wrapMode: Text.NoWrap
+            spacing: 0
+
+            IconButton {
+                icon: "arrow-90deg-up"
+                iconSize: 16
+                interactable: String(picker.parentFolder) !== ""
+                objectName: "parentFolder"
+                text: qsTrId("ui-share-parent-folder")
+
+                onClicked: picker.shown = picker.parentFolder
+            }
+            BodyText {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                font.weight: Font.Medium
+                objectName: "folderName"
+                text: decodeURIComponent(String(picker.shown).split("/").pop()) || "/"
+                wrapMode: Text.NoWrap
+            }
         }
         Divider {
             anchors.bottom: parent.bottom
@@ -63,12 +83,14 @@ AppPage {
         id: grid
 
         readonly property int columns: Math.max(3, Math.floor((width - leftMargin - rightMargin) / 128))
+        // Below each picture, its name.
+        readonly property int nameHeight: 24
 
         anchors.bottom: parent.bottom
         anchors.top: place.bottom
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: Theme.wideMargin
-        cellHeight: cellWidth
+        cellHeight: cellWidth + nameHeight
         cellWidth: Math.floor((width - leftMargin - rightMargin) / columns)
         clip: true
         leftMargin: Theme.halfGap
@@ -103,23 +125,45 @@ AppPage {
                 Rectangle {
                     anchors.fill: parent
                     border.color: Theme.line
-                    border.width: cell.fileIsDir ? 1 : 0
-                    color: tile.pressed ? Theme.pressed : cell.fileIsDir ? Theme.card : Theme.sunken
+                    border.width: 1
+                    color: tile.pressed ? Theme.pressed : Theme.card
                     radius: Theme.smallRadius
+                    visible: cell.fileIsDir
                 }
-                GalleryThumbnail {
-                    id: thumbnail
+                Rectangle {
+                    color: tile.pressed ? Theme.pressed : Theme.sunken
+                    height: width
+                    radius: Theme.smallRadius
+                    visible: !cell.fileIsDir
+                    width: parent.width
 
-                    active: !cell.fileIsDir
-                    anchors.fill: parent
-                    path: cell.filePath
+                    GalleryThumbnail {
+                        id: thumbnail
 
-                    Picture {
+                        active: !cell.fileIsDir
                         anchors.fill: parent
-                        image: thumbnail.image
-                        opacity: tile.pressed ? 0.7 : 1
-                        visible: thumbnail.ready
+                        path: cell.filePath
+
+                        Picture {
+                            anchors.fill: parent
+                            image: thumbnail.image
+                            opacity: tile.pressed ? 0.7 : 1
+                            visible: thumbnail.ready
+                        }
                     }
+                }
+                CaptionText {
+                    anchors.bottom: parent.bottom
+                    color: Theme.text
+                    elide: Text.ElideMiddle
+                    height: grid.nameHeight - Theme.halfGap
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "pictureName"
+                    text: cell.fileName
+                    verticalAlignment: Text.AlignVCenter
+                    visible: !cell.fileIsDir
+                    width: parent.width
+                    wrapMode: Text.NoWrap
                 }
                 Column {
                     anchors.centerIn: parent

@@ -28,8 +28,6 @@ OnboardingCountryViewBase {
         MapContainer {
             id: regionMap
 
-            mapWidth: width * 1.7
-
             FrameAnimation {
                 running: view.debugPos && view.visible
 

@@ -1,8 +1,11 @@
 #include "ui/screens/onboarding/OnboardingRegionView.h"
 
+#include "app/localization/LocalizationController.h"
 #include "data/store/DataStore.h"
 #include "ui/screens/onboarding/Onboarding.h"
 #include "ui/toolkit/lists/ListButtons.h"
+
+#include <QCollator>
 
 namespace Helvard::UI {
 namespace {
@@ -31,7 +34,9 @@ void OnboardingRegionView::Enable(Data::IDataContext& dataContext)
     std::vector<RegionGroup> groups = dataContext.RegionGroups();
     if (m_useFiltering)
         std::erase_if(groups, OffersNothing);
-    std::ranges::sort(groups, {}, [](const RegionGroup& group) { return group.name.toLower(); });
+    // In the order of the names that the user reads, as the countries are.
+    std::ranges::sort(groups, QCollator(QLocale(User().LanguageCode())),
+                      [](const RegionGroup& group) { return Translate(group.name); });
     InitializeButtons(groups, SelectRegion);
 
     if (const auto country = dataContext.SelectedCountry(); country && country != Data::Country::Marine()) {

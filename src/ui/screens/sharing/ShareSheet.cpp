@@ -48,6 +48,8 @@ bool CopyAll(const QStringList& files, const QDir& folder)
                 QFile::remove(earlier);
             return false;
         }
+        // A copy keeps its original's rights, and one from inside the app could not be changed or deleted.
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFile::WriteOwner);
         copies.append(copy);
     }
     return true;

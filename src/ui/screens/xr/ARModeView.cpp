@@ -1,5 +1,6 @@
 #include "ui/screens/xr/ARModeView.h"
 
+#include "app/localization/LocalizationController.h"
 #include "scene/ar/ARManager.h"
 #include "scene/xr/XRController.h"
 
@@ -21,8 +22,15 @@ void ARModeView::SetFullsizeMode()
     ARManager::Instance().SetFullsizeMode();
 }
 
+void ARModeView::SaveMarker()
+{
+    Require(m_shareSheet, "share sheet").Open(Translate(u"ui-ar-marker-title"_s), {MarkerFile});
+}
+
 void ARModeView::BackButtonPressed()
 {
+    if (m_shareSheet && m_shareSheet->IsActive())
+        return m_shareSheet->Close();
     XRController::Instance().SetState(StateType::ArMain);
 }
 

@@ -5,6 +5,8 @@ import Helvard.Toolkit
 ARModeViewBase {
     id: view
 
+    shareSheet: sheet
+
     onVisibleChanged: if (visible) instructions.ShowInstructions()
 
     BottomSheet {
@@ -63,6 +65,14 @@ ARModeViewBase {
                     icon: "printer"
                     text: qsTrId("ui-ar-step-marker")
                 }
+                SecondaryButton {
+                    icon: "download"
+                    objectName: "saveMarkerButton"
+                    text: qsTrId("ui-ar-save-marker")
+                    width: parent.width
+
+                    onClicked: view.SaveMarker()
+                }
                 InstructionStep {
                     icon: "phone"
                     text: qsTrId("ui-ar-step-aim")
@@ -80,6 +90,9 @@ ARModeViewBase {
                     width: parent.width
                 }
             }
+        }
+        ShareSheet {
+            id: sheet
         }
     }
 }

@@ -66,32 +66,36 @@ ARViewBase {
                 onClicked: view.SharePressed()
             }
         }
-        Column {
-            anchors.margins: Theme.margin
+        // Below the car, which stands in the middle of the picture: above the edit button, which the design screen
+        // puts in the middle of the bottom edge, or above the placing sheet.
+        Flow {
+            anchors.bottom: placing.visible ? placing.top : parent.bottom
+            anchors.bottomMargin: placing.visible ? Theme.margin : Theme.wideMargin + Theme.buttonHeight + Theme.margin
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.margin
             anchors.right: parent.right
-            anchors.top: bar.bottom
+            anchors.rightMargin: Theme.margin
+            layoutDirection: Qt.RightToLeft
+            objectName: "arButtons"
             spacing: Theme.gap
 
             FloatingButton {
-                anchors.right: parent.right
-                icon: "badge-3d"
-                objectName: "leaveArButton"
-                text: qsTrId("ui-ar-leave")
+                id: rotate
 
-                onClicked: view.LeaveAr()
+                icon: "arrow-counterclockwise"
+                objectName: "rotateButton"
+                text: qsTrId("ui-ar-rotate")
             }
             FloatingButton {
-                anchors.right: parent.right
-                icon: "aspect-ratio"
-                objectName: "modeButton"
-                text: qsTrId("ui-ar-place-again-short")
+                icon: "box-arrow-left"
+                objectName: "leaveButton"
+                text: qsTrId("ui-xr-leave-design")
 
-                onClicked: toModeChoice.SetState()
+                onClicked: view.ShowSavingPrompt()
             }
             FloatingButton {
                 id: vr
 
-                anchors.right: parent.right
                 icon: "badge-vr"
                 objectName: "vrButton"
                 text: qsTrId("ui-vr-open-short")
@@ -99,25 +103,19 @@ ARViewBase {
                 onClicked: view.OnVrPress()
             }
             FloatingButton {
-                anchors.right: parent.right
-                icon: "box-arrow-left"
-                objectName: "leaveButton"
-                text: qsTrId("ui-xr-leave-design")
+                icon: "aspect-ratio"
+                objectName: "modeButton"
+                text: qsTrId("ui-ar-place-again-short")
 
-                onClicked: view.ShowSavingPrompt()
+                onClicked: toModeChoice.SetState()
             }
-        }
-        // Above the edit button, which the design screen puts in the middle of the bottom edge.
-        FloatingButton {
-            id: rotate
+            FloatingButton {
+                icon: "badge-3d"
+                objectName: "leaveArButton"
+                text: qsTrId("ui-ar-leave")
 
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.wideMargin + Theme.buttonHeight + Theme.margin
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
-            icon: "arrow-counterclockwise"
-            objectName: "rotateButton"
-            text: qsTrId("ui-ar-rotate")
+                onClicked: view.LeaveAr()
+            }
         }
         Widget {
             id: placing
