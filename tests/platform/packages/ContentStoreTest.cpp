@@ -289,7 +289,13 @@ TEST_F(Content, APackageGoesToDiskAsItArrivesWhateverSizeTheCatalogueStates)
         60));
     EXPECT_FALSE(fetched);
     EXPECT_EQ(backend.Statuses(u"wood.zip"_s), std::vector{200});
-    EXPECT_LT(peak - before, 100) << "of " << Stated / 1'000'000 << " MB";
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps up to 256 MB that was freed out of use for a while, to catch a late use of it.
+    constexpr double Bound = 100 + 256;
+#else
+    constexpr double Bound = 100;
+#endif
+    EXPECT_LT(peak - before, Bound) << "of " << Stated / 1'000'000 << " MB";
     EXPECT_THAT(Cache().entryList(QDir::Files),
                 testing::UnorderedElementsAre(ContentCatalogue::FileName, u"catalogue-tag.json"_s))
         << "Nothing of it stays";
