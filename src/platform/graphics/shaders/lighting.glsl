@@ -85,15 +85,14 @@ vec3 Surroundings(vec3 direction, float spread)
 }
 
 // What a rough metal scatters of the light that falls on it. A light map holds the light of the car's own walls; a
-// fitting has none, so it takes the colour of the room around it, or a brass rail in a brass car would scatter the
+// fitting has none, so it takes the colour of what it reflects, or a brass rail in a brass car would scatter the
 // plain light of the ceiling and read paler than the walls it stands against.
-vec3 Scattered(vec3 normal, vec3 irradiance)
+vec3 Scattered(vec3 irradiance, vec3 reflection)
 {
     if (HAS_LIGHT_MAP)
         return irradiance;
-    vec3 room = Surroundings(normal, 1.0);
-    float level = dot(room, vec3(0.2126, 0.7152, 0.0722));
-    return irradiance * mix(vec3(1.0), room / max(level, 1e-3), 0.6);
+    float level = dot(reflection, vec3(0.2126, 0.7152, 0.0722));
+    return irradiance * mix(vec3(1.0), min(reflection / max(level, 1e-3), 2.0), 0.6);
 }
 
 vec3 Reflection(Surface surface, vec3 direction)
