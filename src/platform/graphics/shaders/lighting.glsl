@@ -92,7 +92,7 @@ vec3 Scattered(vec3 irradiance, vec3 reflection)
     if (HAS_LIGHT_MAP)
         return irradiance;
     float level = dot(reflection, vec3(0.2126, 0.7152, 0.0722));
-    return irradiance * mix(vec3(1.0), min(reflection / max(level, 1e-3), 2.0), 0.6);
+    return irradiance * mix(vec3(1.0), min(reflection / max(level, 1e-3), 2.0), 0.35);
 }
 
 vec3 Reflection(Surface surface, vec3 direction)
