@@ -18,9 +18,10 @@ using testing::Not;
 
 // The predesigns, by their article codes.
 const QString Fjord = u"N101"_s;   // deep; LP1, LW1, LP1
-const QString Tide = u"N103"_s;    // wide; LT1, LP4, LT1
+const QString Tide = u"N103"_s;    // wide; LT1, LP4, LT1; a neutral linear-light ceiling
 const QString Birch = u"N104"_s;   // wide; every wall in panels
 const QString Metro = u"U201"_s;   // deep; F, ST4, F
+const QString Loft = u"U202"_s;    // wide; LT2, LW4, LT2 in rows; a warm linear-light ceiling
 const QString Salon = u"C301"_s;   // wide; LW3, LW3 | GA3 | LW3, LW3; a black marble floor
 const QString Regent = u"C302"_s;  // wide; DECO1
 const QString Atrium = u"C303"_s;  // deep; a glass back wall in its frame
@@ -379,7 +380,15 @@ TEST_F(TabbedWallEditor, AnEnaCarHasGlassOnlyAtTheBack)
     EXPECT_EQ(CurrentState(), StateType::SelectWall);
 }
 
-class WallsTour : public Walls {};
+class WallsTour : public Walls {
+protected:
+    /// A step nearer than the editor's own framing, so that the car fills the picture.
+    void SnapNearer(const QString& name)
+    {
+        ui.Wheel(QPointF(options.windowSize.width() / 2.0, options.windowSize.height() / 4.0), 1);
+        SnapAbovePanel(name);
+    }
+};
 
 TEST_F(WallsTour, Dropdown)
 {
@@ -452,19 +461,14 @@ TEST_F(WallsTour, Tabbed)
 // A wood, a stone, a brass and a steel car, seen as the back-wall editor frames them: the README's pictures.
 TEST_F(WallsTour, BrochureCars)
 {
-    // A step nearer than the editor's own framing, so that the car fills the picture.
-    const auto snap = [this](const QString& name) {
-        ui.Wheel(QPointF(options.windowSize.width() / 2.0, options.windowSize.height() / 4.0), 1);
-        SnapAbovePanel(name);
-    };
     Open(Dropdown, u"altavo-500"_s, Library);
     EditWall(u'C');
-    snap(u"brochure-wood"_s);
+    SnapNearer(u"brochure-wood"_s);
 
     Open(Dropdown, u"altavo-500"_s, Atrium);
     EditWall(u'C');
     Pick(u"GA3"_s);
-    snap(u"brochure-stone"_s);
+    SnapNearer(u"brochure-stone"_s);
 
     Open(Dropdown, u"altavo-500"_s, Salon);
     for (const QChar wall : {u'B', u'D', u'C'}) {
@@ -472,11 +476,22 @@ TEST_F(WallsTour, BrochureCars)
         Press(u"panelingOff"_s);
         Pick(u"ST5"_s);
     }
-    snap(u"brochure-brass"_s);
+    SnapNearer(u"brochure-brass"_s);
 
     Open(Dropdown, u"altavo-500"_s, Metro);
     EditWall(u'C');
-    snap(u"brochure-steel"_s);
+    SnapNearer(u"brochure-steel"_s);
+}
+
+// The two cars lit by linear lights, a cool and a warm one, seen as the brochure's cars are.
+TEST_F(WallsTour, LinearLights)
+{
+    for (const auto& [design, picture] :
+         {std::pair(Tide, u"linear-lights-cool"_s), std::pair(Loft, u"linear-lights-warm"_s)}) {
+        Open(Dropdown, u"altavo-500"_s, design);
+        EditWall(u'C');
+        SnapNearer(picture);
+    }
 }
 
 } // namespace

@@ -213,6 +213,24 @@ TEST_F(RendererTest, SatinMetalReflectsTheProbeWhereThingsStand)
     EXPECT_GT(ColorAt(besideTheEdge).green(), sharp + 10) << "brushing smears the green half sideways";
 }
 
+TEST_F(RendererTest, RoughMetalWithoutALightMapTakesOnTheColourOfTheRoomAroundIt)
+{
+    Material& brass = Look(AddWall(QColor(238, 203, 134)));
+    brass.SetFloat(Property::Metallic, 1);
+    brass.SetFloat(Property::Roughness, 0.4F);
+    const NodePtr front = AddWall(QColor(200, 120, 40), Shader::Main, -1);
+    front->SetLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));
+    front->SetLayer(HiddenLayer);
+    scene.Globals().SetTexture(Global::Reflection, renderer.RenderCube(scene, {0, 1.2F, 0}, 64));
+
+    // The walls of a car have the light of the room in their light maps; a fitting has to find it in the probe.
+    const auto warmth = [](const QColor& color) { return color.redF() / std::max(color.blueF(), 0.01F); };
+    const float fitting = warmth(ColorAt({0, 1.2F, 1}));
+    brass.SetTexture(Property::LightMap, Texture::Solid(QColor(188, 188, 188)));
+    const float mapped = warmth(ColorAt({0, 1.2F, 1}));
+    EXPECT_GT(fitting, mapped * 1.15F);
+}
+
 TEST_F(RendererTest, PicturesReachVideoMemoryAFewAFrameAndSurfacesDrawWithoutTheirMapsUntilThen)
 {
     const std::vector<QPoint> panels = AddMappedPanels();

@@ -56,6 +56,9 @@ std::vector<QVector3D> Sources(const Car& car, const std::vector<Luminaire>& lum
     return sources;
 }
 
+/// From this focus on, a luminaire is a spot with a sharp cut-off.
+constexpr float SpotFocus = 3;
+
 float Step(float from, float to, float value)
 {
     const float t = std::clamp((value - from) / (to - from), 0.f, 1.f);
@@ -101,12 +104,22 @@ private:
             const QVector3D toSource = source - point;
             const float distance = std::max(toSource.length(), 0.001f);
             const float downward = toSource.y() / distance;
-            // A spot's cut-off is what draws scallops on the walls.
-            const float beam = m_focus > 1 ? Step(1 - 2 / m_focus, 1.3f - 2 / m_focus, downward) * 1.5f : downward;
+            const float beam = Beam(downward);
             const float facing = std::max(0.f, QVector3D::dotProduct(toSource, normal) / distance);
             sum += beam * (facing + 0.08f) / (distance * distance + 0.03f);
         }
         return sum * m_power;
+    }
+
+    /// How strongly a luminaire shines at a point that lies `downward` (the cosine) below it.
+    [[nodiscard]] float Beam(float downward) const
+    {
+        // A spot's cut-off is what draws scallops on the walls.
+        if (m_focus >= SpotFocus)
+            return Step(1 - 2 / m_focus, 1.3f - 2 / m_focus, downward) * 1.5f;
+        // A lens narrows an opal panel's spread without cutting it off: less of its light grazes the walls, so that
+        // they darken towards the floor and into the corners. Its power stays that of the panel.
+        return std::pow(std::max(downward, 0.f), m_focus) * (m_focus + 1) / 2;
     }
 
     /// The glow of the ceiling around its luminaires.

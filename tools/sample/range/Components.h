@@ -20,7 +20,7 @@ struct LuminaireGrid {
     float rowPitch = 0;
     /// From the side walls to the centres of the outer columns.
     float inset = 0;
-    /// How narrow the beam is: 1 for an opal panel, 4 for a spot.
+    /// How narrow the beam is: 1 for an opal panel, 2 for a lensed strip, from 3 on a spot.
     float focus = 1;
 
     HELVARD_JSON_RECORD(LuminaireGrid, width, depth, round, columns, rowPitch, inset, focus)

@@ -84,6 +84,17 @@ vec3 Surroundings(vec3 direction, float spread)
     return FromCube(textureLod(zelvorMainReflection, fromProbe, log2(clamp(texels, 1.0, uCubeEdge * 0.25))).rgb);
 }
 
+// What a rough metal scatters of the light that falls on it. A light map holds the light of the car's own walls; a
+// fitting has none, so it takes the colour of what it reflects, or a brass rail in a brass car would scatter the
+// plain light of the ceiling and read paler than the walls it stands against.
+vec3 Scattered(vec3 irradiance, vec3 reflection)
+{
+    if (HAS_LIGHT_MAP)
+        return irradiance;
+    float level = dot(reflection, vec3(0.2126, 0.7152, 0.0722));
+    return irradiance * mix(vec3(1.0), min(reflection / max(level, 1e-3), 2.0), 0.35);
+}
+
 vec3 Reflection(Surface surface, vec3 direction)
 {
     float spread = surface.roughness * surface.roughness * 2.0;

@@ -19,7 +19,8 @@ void main()
     // The rougher a metal, the more it shows the light that falls on it and the less the picture of the car.
     float scatter = surface.metallic * min(surface.roughness * 1.4, 0.65);
     vec3 mirrored = reflect(-toEye, surface.normal);
-    vec3 reflected = mix(Reflection(surface, mirrored), irradiance, scatter) * reflectance * occlusion;
+    vec3 seen = Reflection(surface, mirrored);
+    vec3 reflected = mix(seen, Scattered(irradiance, seen), scatter) * reflectance * occlusion;
     reflected *= mix(1.0, StripLights(surface, toEye), surface.metallic);
     vec3 body = surface.albedo * (1.0 - surface.metallic) * (1.0 - reflectance) * irradiance * occlusion;
     body += surface.emission;
