@@ -16,12 +16,15 @@ using testing::IsEmpty;
 
 class OnboardingJourney : public Journey {
 protected:
-    /// A first start, through the market, the language and the role to the regions.
-    void StartOnTheRegions()
+    /// A first start, through the market, the language (the one offered first unless `language` is given) and the
+    /// role to the regions.
+    void StartOnTheRegions(const QString& language = {})
     {
         Start();
         WaitForState(OnboardingMarineMode);
         ui.Tap(u"buildingsButton"_s);
+        if (!language.isEmpty())
+            ui.Tap(u"lang-%1 Button"_s.arg(language));
         ui.Tap(u"nextButton"_s);
         ui.Tap(u"nextButton"_s);
         ui.Tap(u"role-architect button"_s);
@@ -131,13 +134,7 @@ TEST_F(OnboardingJourney, EachRegionsMapShowsItsCountriesClearOfItsName)
 
 TEST_F(OnboardingJourney, TheRegionsAreInTheOrderOfTheirNamesInTheUsersLanguage)
 {
-    Start();
-    WaitForState(OnboardingMarineMode);
-    ui.Tap(u"buildingsButton"_s);
-    ui.Tap(u"lang-de Button"_s);
-    ui.Tap(u"nextButton"_s);
-    ui.Tap(u"role-architect button"_s);
-    ui.Tap(u"nextButton"_s);
+    StartOnTheRegions(u"de"_s);
     ASSERT_EQ(CurrentState(), OnboardingRegion);
 
     std::vector<std::pair<qreal, QString>> shown;
